@@ -1,0 +1,7 @@
+#include "boardgame/BoardGame.h"
+
+namespace QVN {
+
+void PlayWorkGame() {}
+
+} // namespace QVN

@@ -1,0 +1,11 @@
+#include "core/GameOver.h"
+
+#include "platform/ProgramEnd.h"
+
+namespace QVN {
+
+void GameOver() {
+    platform::EndProgram();
+}
+
+} // namespace QVN

@@ -1,0 +1,131 @@
+#include "core/Main.h"
+
+#include "core/SettingsKeys.h"
+#include "endings/Endings.h"
+#include "platform/Numbers.h"
+#include "platform/Processes.h"
+#include "platform/ProgramEnd.h"
+#include "platform/Random.h"
+#include "platform/SettingsStore.h"
+#include "scenario/Chapters.h"
+#include "settings/Settings.h"
+#include "sound/TR_Midi.h"
+
+#include <QMessageBox>
+
+namespace QVN {
+namespace {
+
+// Where each resume code starts; anything else plays from the beginning.
+enum class ResumeAt { Joining, Rooftop, FirstBigJob, TeaBreak, Middle, DirectorJob, NightOut };
+
+ResumeAt resumePoint(const QString& savedScene) {
+    if (savedScene == QLatin1String("100"))
+        return ResumeAt::Rooftop;
+    if (savedScene == QLatin1String("101"))
+        return ResumeAt::FirstBigJob;
+    if (savedScene == QLatin1String("102"))
+        return ResumeAt::TeaBreak;
+    if (savedScene == QLatin1String("113")) {
+        RouteBranch = 1;
+        return ResumeAt::Middle;
+    }
+    if (savedScene == QLatin1String("123")) {
+        RouteBranch = 2;
+        return ResumeAt::Middle;
+    }
+    if (savedScene == QLatin1String("104"))
+        return ResumeAt::DirectorJob;
+    if (savedScene == QLatin1String("105"))
+        return ResumeAt::NightOut;
+    return ResumeAt::Joining;
+}
+
+void playMiddleChapter(const StoryProcedures& story) {
+    if (RouteBranch == 1)
+        story.PlayChapterKaraokeNight();
+    else if (RouteBranch == 2)
+        story.PlayChapterTrainingDay();
+}
+
+void playChaptersFrom(ResumeAt start, const StoryProcedures& story) {
+    switch (start) {
+    case ResumeAt::Joining:
+        story.PlayChapterJoining();
+        [[fallthrough]];
+    case ResumeAt::Rooftop:
+        story.PlayChapterRooftop();
+        [[fallthrough]];
+    case ResumeAt::FirstBigJob:
+        story.PlayChapterFirstBigJob();
+        [[fallthrough]];
+    case ResumeAt::TeaBreak:
+        story.PlayChapterTeaBreak();
+        [[fallthrough]];
+    case ResumeAt::Middle:
+        playMiddleChapter(story);
+        [[fallthrough]];
+    case ResumeAt::DirectorJob:
+        story.PlayChapterDirectorJob();
+        [[fallthrough]];
+    case ResumeAt::NightOut:
+        story.PlayChapterNightOut();
+    }
+    story.PlayChapterVerdict();
+}
+
+void showStartUpError() {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Quorvin起動エラー"),
+                    QStringLiteral("Quorvinの起動方法に誤りがあります。正規の方法で起動しなおして"
+                                   "ください。\r\n(QVN.EXEを起動する必要があります。)"),
+                    QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace
+
+StoryProcedures GameStory() {
+    return {&ShowSettings,           &PlayChapterJoining,      &PlayChapterRooftop,
+            &PlayChapterFirstBigJob, &PlayChapterTeaBreak,     &PlayChapterKaraokeNight,
+            &PlayChapterTrainingDay, &PlayChapterDirectorJob,  &PlayChapterNightOut,
+            &PlayChapterVerdict,     &PlayEpilogue,            &ShowCompletionSummary};
+}
+
+bool AcceptLaunchHandshake() {
+    if (ReadKey(Key::NXTCHK) != LaunchToken) {
+        showStartUpError();
+        return false;
+    }
+    DeleteKey(Key::NXTCHK);
+    platform::FlushSettings();
+    return true;
+}
+
+void PlayStory(const StoryProcedures& story) {
+    story.ShowSettings();
+    TR_Midi::CloseMidi();
+    EndingHeroine = 0;
+    playChaptersFrom(resumePoint(SavedScene), story);
+    story.PlayEpilogue();
+    story.ShowCompletionSummary();
+}
+
+void Main() {
+    platform::Randomize();
+    if (AcceptLaunchHandshake()) {
+        PlayStory(GameStory());
+        TR_Midi::CloseMidi();
+        platform::StartGameExecutable(QString::fromLatin1(platform::kLauncherName));
+    }
+    platform::EndProgram();
+}
+
+void SaveSceneID(Int16& stage) {
+    WriteKey(Key::SceneID, QString::number(stage));
+}
+
+double LoadSceneID() {
+    return platform::Val(ReadKey(Key::SceneID));
+}
+
+} // namespace QVN

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/GameState.h"
+
+// Start-up: the launch handshake, the settings window and the chapters in order.
+namespace QVN {
+
+// The procedures the story runs, in one table so that tests can record the order of calls.
+struct StoryProcedures {
+    void (*ShowSettings)();
+    void (*PlayChapterJoining)();
+    void (*PlayChapterRooftop)();
+    void (*PlayChapterFirstBigJob)();
+    void (*PlayChapterTeaBreak)();
+    void (*PlayChapterKaraokeNight)();
+    void (*PlayChapterTrainingDay)();
+    void (*PlayChapterDirectorJob)();
+    void (*PlayChapterNightOut)();
+    void (*PlayChapterVerdict)();
+    void (*PlayEpilogue)();
+    void (*ShowCompletionSummary)();
+};
+
+StoryProcedures GameStory();
+
+// Checks NXTCHK against the launch token (exactly, case-sensitively) and deletes it when it
+// matches. When it does not, shows the start-up error box and returns false, writing nothing.
+bool AcceptLaunchHandshake();
+
+// From the settings window to the completion summary: settings, music off, the chapters from
+// the resume point in SavedScene, epilogue and summary.
+void PlayStory(const StoryProcedures& story);
+
+// The entry point of the main executable; ends the program on every path.
+[[noreturn]] void Main();
+
+void SaveSceneID(Int16& stage);
+double LoadSceneID();
+
+} // namespace QVN

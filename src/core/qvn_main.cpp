@@ -1,0 +1,15 @@
+#include "core/Main.h"
+#include "platform/GameApplication.h"
+#include "platform/ProgramEnd.h"
+#include "sound/SystemAudio.h"
+#include "sound/TR_Midi.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    platform::SetUpGameProcess();
+    platform::SetShutdownStep(&TR_Midi::CloseMidi);
+    sound::StartSystemAudio();
+    QVN::Main();
+}

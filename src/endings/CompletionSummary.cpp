@@ -1,0 +1,7 @@
+#include "endings/Endings.h"
+
+namespace QVN {
+
+void ShowCompletionSummary() {}
+
+} // namespace QVN

@@ -1,0 +1,7 @@
+#include "endings/Endings.h"
+
+namespace QVN {
+
+void PlayEpilogue() {}
+
+} // namespace QVN

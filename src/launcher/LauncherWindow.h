@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+
+// The launcher: leaves the one-time handshake in the settings store and starts the game.
+class LauncherWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit LauncherWindow(QWidget* parent = nullptr);
+
+    // Writes the handshake, flushes the store and starts the main executable; false when it
+    // could not be started (the handshake is taken back then).
+    static bool StartGame();
+
+private:
+    void startClicked();
+    QPushButton* m_start;
+    QPushButton* m_quit;
+};

@@ -1,0 +1,16 @@
+#include "launcher/LauncherWindow.h"
+#include "platform/GameApplication.h"
+#include "platform/SettingsStore.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    platform::SetUpGameProcess();
+    QApplication::setQuitOnLastWindowClosed(true);
+    LauncherWindow window;
+    window.show();
+    const int status = QApplication::exec();
+    platform::FlushSettings();
+    return status;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace QVN {
+
+void PlayVolleyballGame();
+void PlayKaraokeGame();
+void PlayWordChainGame();
+
+} // namespace QVN

@@ -1,0 +1,7 @@
+#include "minigames/MiniGames.h"
+
+namespace QVN {
+
+void PlayWordChainGame() {}
+
+} // namespace QVN

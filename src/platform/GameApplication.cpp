@@ -1,0 +1,18 @@
+#include "platform/GameApplication.h"
+
+#include "platform/Fonts.h"
+#include "platform/GameFiles.h"
+
+#include <QApplication>
+#include <QDir>
+
+namespace platform {
+
+void SetUpGameProcess() {
+    QApplication::setApplicationName(QStringLiteral("Quorvin"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    RegisterGameFonts();
+    QDir::setCurrent(GameDataDirectory());
+}
+
+} // namespace platform

@@ -1,0 +1,8 @@
+#pragma once
+
+// What both executables do first: fonts, and the game data directory as working directory.
+namespace platform {
+
+void SetUpGameProcess();
+
+} // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// Game data files live in the working directory and are named by the game in varying letter
+// case ("Yuutu.mid" and "yuutu.mid"), so they are looked up case-insensitively.
+namespace platform {
+
+// The path of the file in the working directory whose name matches case-insensitively;
+// the name itself when no such file exists.
+QString GameFilePath(const QString& name);
+
+// The path of a picture file: key + ".p42".
+QString PictureFilePath(const QString& key);
+
+// The directory that holds the game data: $QUORVIN_DATA, else the build's data directory,
+// else the installed one.
+QString GameDataDirectory();
+
+} // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+
+// Every pause and window-timer interval of the game goes through here, so that tests can run
+// the game many times faster than real time with the same order of events.
+namespace platform {
+
+// Lets the window system handle what is pending, without waiting.
+void DoEvents();
+
+// Waits the given time while the windows stay responsive (timers and input are handled).
+void Sleep(int pauseMs);
+
+// DoEvents, Sleep, DoEvents: the game's way of writing a fixed pause.
+void Pause(int pauseMs);
+
+// The interval a window timer really uses for the given nominal one.
+int TimerInterval(int intervalMs);
+
+// Blocks on the event queue until the condition holds; the processor idles meanwhile.
+template <class Condition> void WaitUntil(Condition condition);
+void WaitForMoreEvents();
+
+// 1.0 is real time; 0.01 runs a hundred times faster. Tests set it.
+void SetPaceScale(double scale);
+double PaceScale();
+
+template <class Condition> void WaitUntil(Condition condition) {
+    while (!condition())
+        WaitForMoreEvents();
+}
+
+} // namespace platform

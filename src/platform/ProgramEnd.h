@@ -1,0 +1,20 @@
+#pragma once
+
+// Ending the program from any depth of nested waits.
+namespace platform {
+
+// Thrown instead of ending the process while a test has asked for it.
+struct ProgramEnded {};
+
+// Runs the registered shutdown steps (music off), flushes the settings store and ends the
+// process with status 0. Never returns.
+[[noreturn]] void EndProgram();
+
+// The sound layer registers how to close the music; kept as a plain hook so that the platform
+// layer does not depend on it.
+void SetShutdownStep(void (*step)());
+
+// Tests: EndProgram throws ProgramEnded instead of ending the process.
+void SetEndThrows(bool throws);
+
+} // namespace platform

@@ -1,0 +1,7 @@
+#include "scenario/Chapters.h"
+
+namespace QVN {
+
+void PlayChapterFirstBigJob() {}
+
+} // namespace QVN

@@ -1,0 +1,7 @@
+#include "settings/Settings.h"
+
+namespace QVN {
+
+void SavePoint(const QString&) {}
+
+} // namespace QVN

@@ -1,0 +1,7 @@
+#include "settings/Settings.h"
+
+namespace QVN {
+
+void ShowSettings() {}
+
+} // namespace QVN

@@ -1,0 +1,7 @@
+#include "sound/SystemAudio.h"
+
+namespace sound {
+
+void StartSystemAudio() {}
+
+} // namespace sound

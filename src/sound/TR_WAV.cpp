@@ -1,0 +1,13 @@
+#include "sound/TR_WAV.h"
+
+#include "platform/GameFiles.h"
+#include "sound/AudioEngine.h"
+
+namespace TR_WAV {
+
+void PlayWave(const QString& name) {
+    if (!name.isEmpty())
+        sound::Engine().playWave(platform::GameFilePath(name));
+}
+
+} // namespace TR_WAV

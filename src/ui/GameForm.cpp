@@ -1,0 +1,68 @@
+#include "ui/GameForm.h"
+
+#include "platform/ProgramEnd.h"
+#include "platform/Screen.h"
+#include "sound/TR_Midi.h"
+
+#include <QCloseEvent>
+
+using platform::PixelsToTwips;
+using platform::TwipsToPixels;
+
+GameForm::GameForm(QWidget* parent) : QWidget(parent) {}
+
+void GameForm::Form_QueryUnload(bool& cancel) {
+    cancel = true;
+}
+
+void GameForm::setClientSizeTwips(int widthTwips, int heightTwips) {
+    setFixedSize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
+}
+
+void GameForm::placeTwips(QWidget& control, int leftTwips, int topTwips, int widthTwips,
+                          int heightTwips) {
+    control.setGeometry(TwipsToPixels(leftTwips), TwipsToPixels(topTwips),
+                        TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
+}
+
+int GameForm::leftTwips() const {
+    return PixelsToTwips(frameGeometry().x());
+}
+
+int GameForm::topTwips() const {
+    return PixelsToTwips(frameGeometry().y());
+}
+
+int GameForm::outerWidthTwips() const {
+    return PixelsToTwips(frameGeometry().width());
+}
+
+int GameForm::outerHeightTwips() const {
+    return PixelsToTwips(frameGeometry().height());
+}
+
+void GameForm::moveTwips(int leftTwips, int topTwips) {
+    move(TwipsToPixels(leftTwips), TwipsToPixels(topTwips));
+}
+
+void GameForm::beginProgramUnload() {
+    m_programUnload = true;
+}
+
+void GameForm::closeEvent(QCloseEvent* event) {
+    if (m_programUnload) {
+        event->accept();
+        return;
+    }
+    bool cancel = false;
+    Form_QueryUnload(cancel);
+    if (cancel)
+        event->ignore();
+    else
+        event->accept();
+}
+
+void EndOnPlayerClose() {
+    TR_Midi::CloseMidi();
+    platform::EndProgram();
+}

@@ -1,0 +1,19 @@
+#include "ui/GameTimer.h"
+
+#include "platform/Pacing.h"
+
+GameTimer::GameTimer(QObject* parent, int intervalMs, bool enabled) : QTimer(parent) {
+    setIntervalMs(intervalMs);
+    setEnabled(enabled);
+}
+
+void GameTimer::setIntervalMs(int intervalMs) {
+    setInterval(platform::TimerInterval(intervalMs));
+}
+
+void GameTimer::setEnabled(bool enabled) {
+    if (enabled)
+        start();
+    else
+        stop();
+}

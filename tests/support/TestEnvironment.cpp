@@ -1,0 +1,23 @@
+#include "support/TestEnvironment.h"
+
+#include "core/GameState.h"
+#include "platform/Fonts.h"
+#include "platform/Pacing.h"
+#include "platform/ProgramEnd.h"
+#include "platform/Random.h"
+#include "platform/SettingsStore.h"
+
+TestEnvironment::TestEnvironment(double paceScale, std::uint64_t seed) {
+    platform::SetSettingsDirectory(m_settings.path());
+    platform::SetPaceScale(paceScale);
+    platform::SeedRandom(seed);
+    platform::SetEndThrows(true);
+    platform::RegisterGameFonts();
+    QVN::ResetGameState();
+}
+
+TestEnvironment::~TestEnvironment() {
+    platform::SetSettingsDirectory(QString());
+    platform::SetPaceScale(1.0);
+    platform::SetEndThrows(false);
+}

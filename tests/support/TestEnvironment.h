@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QTemporaryDir>
+#include <cstdint>
+
+// What every game test runs in: an isolated settings store in a temporary directory, fast
+// pacing, a seeded random source, a fresh module state, and EndProgram throwing
+// platform::ProgramEnded instead of ending the test process.
+class TestEnvironment {
+public:
+    explicit TestEnvironment(double paceScale = 0.01, std::uint64_t seed = 1);
+    ~TestEnvironment();
+    TestEnvironment(const TestEnvironment&) = delete;
+    TestEnvironment& operator=(const TestEnvironment&) = delete;
+
+    QString settingsDirectory() const { return m_settings.path(); }
+
+private:
+    QTemporaryDir m_settings;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/GameState.h"
+
+#include <QString>
+
+// The vocabulary of the story: lines in the message window, each returning only after the
+// player has clicked the text or pressed a key, and the choice buttons.
+namespace QVN {
+
+void ShowNarration(const QString& text);
+// A spoken line with the mouth animation of the picture window's Face(2).
+void ShowSpeech(const QString& speaker, const QString& text);
+void ShowPlayerLine(const QString& text);
+void ShowPartnerLine(const QString& text);
+void ShowPresidentLine(const QString& text);
+// Two or three buttons (an empty third caption asks a two-way choice); the pressed button's
+// number (1 to 3) is left in ChoiceResult.
+void AskChoice(const QString& caption1, const QString& caption2, const QString& caption3);
+
+// Places the partner heroine in pose 1, 2 or 3 in the picture window; other values do nothing.
+void ShowPartnerPose(Int16 pose);
+
+} // namespace QVN

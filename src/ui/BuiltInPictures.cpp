@@ -1,0 +1,19 @@
+#include "ui/BuiltInPictures.h"
+
+#include <QPainter>
+
+namespace ui {
+
+QPixmap BuiltInPicture(const QString& name, QSize placeholderSize) {
+    QPixmap picture(QStringLiteral(":/builtin/") + name + QStringLiteral(".png"));
+    if (!picture.isNull())
+        return picture;
+    QPixmap placeholder(placeholderSize);
+    placeholder.fill(QColor(0xC0, 0xC0, 0xC0));
+    QPainter painter(&placeholder);
+    painter.setPen(Qt::darkGray);
+    painter.drawRect(placeholder.rect().adjusted(0, 0, -1, -1));
+    return placeholder;
+}
+
+} // namespace ui

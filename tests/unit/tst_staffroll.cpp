@@ -1,0 +1,185 @@
+#include "endings/QVNEnd.h"
+#include "endings/StaffRoll.h"
+#include "platform/Screen.h"
+#include "support/FakeAudioEngine.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QImage>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// A working directory of its own for the data files of one test.
+class DataDirectory {
+public:
+    DataDirectory() : m_previous(QDir::currentPath()) { QDir::setCurrent(m_dir.path()); }
+    ~DataDirectory() { QDir::setCurrent(m_previous); }
+    DataDirectory(const DataDirectory&) = delete;
+    DataDirectory& operator=(const DataDirectory&) = delete;
+
+    void write(const QString& name, const QByteArray& bytes) const {
+        QFile file(m_dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    // A picture told apart from the others by its width.
+    void picture(const QString& key, int width) const {
+        QImage image(width, 10, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        QVERIFY(image.save(m_dir.filePath(key + ".p42"), "PNG"));
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
+
+QPoint twips(int leftTwips, int topTwips) {
+    return {platform::TwipsToPixels(leftTwips), platform::TwipsToPixels(topTwips)};
+}
+
+} // namespace
+
+class StaffRollTest : public QObject {
+    Q_OBJECT
+private slots:
+    void rollFileBecomesTheText_data();
+    void rollFileBecomesTheText();
+    void oneLineRollStillWaitsForTheSong();
+    void shortSongStillWaitsForTheSheet();
+    void closingTheRollStopsTheSongAndGoesOn();
+    void scenePictureChangesAtItsTicks_data();
+    void scenePictureChangesAtItsTicks();
+};
+
+void StaffRollTest::rollFileBecomesTheText_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("lines") << QByteArray("a\r\n\r\nb\r\n") << "a\r\n\r\nb\r\n";
+    QTest::newRow("last line without its end") << QByteArray("a\r\nb") << "a\r\nb\r\n";
+    QTest::newRow("one line") << QByteArray("Tervo") << "Tervo\r\n";
+    QStringEncoder toCp932("Shift_JIS");
+    QTest::newRow("CP932") << QByteArray(toCp932.encode(QStringLiteral("音楽\r\n"))) << "音楽\r\n";
+}
+
+void StaffRollTest::rollFileBecomesTheText() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, text);
+    DataDirectory data;
+    data.write("ROLL.p42", file);
+    QCOMPARE(QVN::StaffRollText(), text);
+}
+
+void StaffRollTest::oneLineRollStillWaitsForTheSong() {
+    TestEnvironment environment;
+    FakeAudioEngine& audio = FakeAudioEngine::install();
+    DataDirectory data;
+    data.write("ROLL.p42", "Tervo");
+    bool shownText = false;
+    bool songEndedAfterTheSheet = false;
+    QTimer player;
+    QObject::connect(&player, &QTimer::timeout, [&] {
+        if (!SharedForm<QVNEnd>::IsLoaded())
+            return;
+        QVNEnd& roll = SharedForm<QVNEnd>::get();
+        shownText = shownText || (roll.isVisible() && roll.Label1.text() == "Tervo\r\n");
+        if (roll.rollScrolledAway() && audio.midiPlaying()) {
+            songEndedAfterTheSheet = true;
+            audio.finishPiece();
+        }
+    });
+    player.start(20);
+    QVN::PlayStaffRoll();
+    QCOMPARE(audio.midiPlayed, QStringList{"tensi.mid"});
+    QVERIFY(shownText);
+    QVERIFY2(songEndedAfterTheSheet, "the roll returned before the song had ended");
+    QVERIFY(!SharedForm<QVNEnd>::IsLoaded());
+}
+
+void StaffRollTest::shortSongStillWaitsForTheSheet() {
+    TestEnvironment environment;
+    FakeAudioEngine& audio = FakeAudioEngine::install();
+    DataDirectory data;
+    int ticks = 0;
+    bool counting = false;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        audio.finishPiece();
+        if (!counting && SharedForm<QVNEnd>::IsLoaded()) {
+            counting = true;
+            QObject::connect(&SharedForm<QVNEnd>::get().Timer1, &QTimer::timeout, [&] { ++ticks; });
+        }
+    });
+    watcher.start(1);
+    QVN::PlayStaffRoll();
+    // From 3615 twips below the top to 9800 above it, 11 twips a tick; no roll file is an
+    // empty sheet that scrolls all the same.
+    QVERIFY2(ticks >= (3615 + 9800) / 11 - 5, qPrintable(QString::number(ticks)));
+}
+
+void StaffRollTest::closingTheRollStopsTheSongAndGoesOn() {
+    TestEnvironment environment;
+    FakeAudioEngine& audio = FakeAudioEngine::install();
+    DataDirectory data;
+    bool closedEarly = false;
+    QTimer::singleShot(30, [&] {
+        QVNEnd& roll = SharedForm<QVNEnd>::get();
+        closedEarly = !roll.rollScrolledAway();
+        roll.close();
+    });
+    QVN::PlayStaffRoll();
+    QVERIFY(closedEarly);
+    QVERIFY(!audio.midiPlaying());
+    QCOMPARE(QVN::MessageAdvanced, QVN::kTrue);
+    QVERIFY(!SharedForm<QVNEnd>::IsLoaded());
+}
+
+void StaffRollTest::scenePictureChangesAtItsTicks_data() {
+    QTest::addColumn<int>("heroine");
+    QTest::addColumn<int>("lastWidth");
+    QTest::addColumn<QPoint>("lastOffset");
+    QTest::newRow("secretary") << 7 << 17 << twips(-3420, -30);
+    QTest::newRow("partner") << 8 << 18 << twips(-4450, -220);
+    QTest::newRow("no heroine keeps the rooftop") << 0 << 13 << twips(-4000, -500);
+}
+
+void StaffRollTest::scenePictureChangesAtItsTicks() {
+    QFETCH(int, heroine);
+    QFETCH(int, lastWidth);
+    QFETCH(QPoint, lastOffset);
+    TestEnvironment environment;
+    FakeAudioEngine::install();
+    DataDirectory data;
+    data.picture("tegami", 11);
+    data.picture("jimusitu", 12);
+    data.picture("okujo1", 13);
+    data.picture("last_hojo", 17);
+    data.picture("last_kona", 18);
+    QVN::EndingHeroine = static_cast<QVN::Int16>(heroine);
+    QVNEnd& roll = SharedForm<QVNEnd>::get();
+    roll.prepareRoll(QString());
+    roll.Timer1.stop();
+    struct Expected {
+        int ticks;
+        int width;
+        QPoint offset;
+    };
+    const Expected steps[] = {{0, 11, twips(-4200, -700)},   {299, 11, twips(-4200, -700)},
+                              {300, 12, twips(-500, -450)},  {599, 12, twips(-500, -450)},
+                              {600, 13, twips(-4000, -500)}, {899, 13, twips(-4000, -500)},
+                              {900, lastWidth, lastOffset}};
+    int ticks = 0;
+    for (const Expected& step : steps) {
+        for (; ticks < step.ticks; ++ticks)
+            roll.Timer1_Timer();
+        QCOMPARE(roll.Image1.pixmap().width(), step.width);
+        QCOMPARE(roll.Image1.pos(), step.offset);
+    }
+    SharedForm<QVNEnd>::Unload();
+}
+
+QTEST_MAIN(StaffRollTest)
+#include "tst_staffroll.moc"

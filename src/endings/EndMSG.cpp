@@ -18,6 +18,8 @@ const QSize kPortraitSize(64, 64);
 void showInformation(QWidget* parent, const QString& caption, const QString& text) {
     QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    // Wide enough that the long hint lines keep to one line each.
+    box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: 560px; }"));
     box.exec();
 }
 
@@ -79,7 +81,7 @@ EndMSG::EndMSG()
     }
 
     Image2.setPixmap(ui::BuiltInPicture(QStringLiteral("endmsg_decoration"), QSize(100, 200)));
-    placeTwips(Image2, 5175, 240, 1500, 3000);
+    placeTwips(Image2, 5040, 600, 1500, 3000);
 
     Command1.setText(QStringLiteral("O K"));
     placeTwips(Command1, 240, 3240, 2055, 375);

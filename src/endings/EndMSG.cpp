@@ -3,6 +3,7 @@
 #include "core/SettingsKeys.h"
 #include "endings/SummaryTexts.h"
 #include "ui/BuiltInPictures.h"
+#include "ui/GameFont.h"
 #include "ui/Placement.h"
 
 #include <QMessageBox>
@@ -40,7 +41,7 @@ EndMSG::EndMSG()
     setWindowTitle(QStringLiteral("Quorvin   - お疲れ様でした。"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint);
-    setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+    setFont(ui::GameFont(9));
     setAutoFillBackground(true);
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
@@ -49,15 +50,10 @@ EndMSG::EndMSG()
     setClientSizeTwips(6630, 3735);
 
     Label1.setText(QStringLiteral("あなたの業務進捗度(クリア状況)"));
-    QFont bold = font();
-    bold.setBold(true);
-    Label1.setFont(bold);
+    Label1.setFont(ui::GameFont(9, true));
     placeTwips(Label1, 240, 120, 4695, 255);
 
-    QFont progressFont(QStringLiteral("ＭＳ Ｐゴシック"));
-    progressFont.setPointSizeF(11.25);
-    progressFont.setBold(true);
-    Label2.setFont(progressFont);
+    Label2.setFont(ui::GameFont(11.25, true));
     Label2.setAlignment(Qt::AlignCenter);
     Label2.setStyleSheet(QStringLiteral("background-color: #E0E0E0; color: blue;"));
     placeTwips(Label2, 1680, 480, 1935, 255);

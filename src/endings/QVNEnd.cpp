@@ -1,9 +1,8 @@
 #include "endings/QVNEnd.h"
 
 #include "endings/EndingScenes.h"
-#include "platform/GameFiles.h"
-#include "platform/Screen.h"
 #include "sound/TR_Midi.h"
+#include "ui/GameFont.h"
 
 namespace {
 
@@ -31,7 +30,7 @@ QVNEnd::QVNEnd()
     setWindowTitle(QStringLiteral("Quorvin　エンディング"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint);
-    setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+    setFont(ui::GameFont(9));
     paintBlack(*this);
     setClientSizeTwips(6420, 4425);
 
@@ -39,8 +38,7 @@ QVNEnd::QVNEnd()
     paintBlack(Picture1);
 
     Label2.setText(QStringLiteral("Quorvin スタッフ"));
-    QFont titleFont(QStringLiteral("ＭＳ Ｐゴシック"), 12, QFont::Bold);
-    Label2.setFont(titleFont);
+    Label2.setFont(ui::GameFont(12, true));
     Label2.setStyleSheet(QStringLiteral("color: yellow;"));
     Label2.setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     placeTwips(Label2, 2760, 240, 3495, 255);
@@ -84,11 +82,9 @@ bool QVNEnd::rollScrolledAway() const {
 }
 
 void QVNEnd::showScenePicture(const QString& key, int leftTwips, int topTwips) {
-    const QPixmap picture(platform::PictureFilePath(key));
-    Image1.setPixmap(picture);
     // Not stretched: the image takes the picture's own size and the panel clips it.
-    Image1.setGeometry(platform::TwipsToPixels(leftTwips), platform::TwipsToPixels(topTwips),
-                       picture.width(), picture.height());
+    Image1.LoadPicture(key);
+    Image1.moveTwips(leftTwips, topTwips);
 }
 
 void QVNEnd::Timer1_Timer() {

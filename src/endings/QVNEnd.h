@@ -3,6 +3,7 @@
 #include "core/GameState.h"
 #include "ui/GameForm.h"
 #include "ui/GameTimer.h"
+#include "ui/ImageControl.h"
 
 #include <QLabel>
 
@@ -29,7 +30,7 @@ public:
     void stopRoll();
 
     QWidget Picture1;
-    QLabel Image1;
+    ImageControl Image1;
     QLabel Label2;
     QWidget Frame1;
     QWidget Picture2;

@@ -2,6 +2,7 @@
 
 #include "platform/Pacing.h"
 #include "platform/Screen.h"
+#include "ui/ClickableLabel.h"
 #include "ui/ImageControl.h"
 #include "ui/MainMessage.h"
 #include "ui/MainPicture.h"

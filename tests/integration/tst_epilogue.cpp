@@ -5,6 +5,7 @@
 #include "support/FakeAudioEngine.h"
 #include "support/ScriptedPlayer.h"
 #include "support/TestEnvironment.h"
+#include "ui/ClickableLabel.h"
 #include "ui/ImageControl.h"
 #include "ui/MainMessage.h"
 #include "ui/MainPicture.h"
@@ -56,9 +57,12 @@ void EpilogueTest::closingSceneFollowsTheRoll_data() {
     QTest::addColumn<QString>("background");
     QTest::addColumn<QString>("named");
     QTest::addColumn<QString>("formSizeAfter");
-    QTest::newRow("labour section names the new company")
-        << 5 << "last_naho" << "ヤマテ人材開発" << "641";
-    QTest::newRow("partner names the old company") << 8 << "last_kona" << "旧東洋工業" << "753";
+    QTest::newRow("labour section names the new company") << 5 << "last_naho"
+                                                          << "ヤマテ人材開発"
+                                                          << "641";
+    QTest::newRow("partner names the old company") << 8 << "last_kona"
+                                                   << "旧東洋工業"
+                                                   << "753";
 }
 
 void EpilogueTest::closingSceneFollowsTheRoll() {
@@ -102,7 +106,7 @@ void EpilogueTest::closingSceneFollowsTheRoll() {
     const ImageControl& theEnd = *stage.Face[0];
     QCOMPARE(theEnd.pictureKey(), QStringLiteral("theend"));
     QVERIFY(theEnd.isVisible());
-    QCOMPARE(theEnd.pos(), QPoint((stage.width() - kTheEndWidth) / 2,
+    QCOMPARE(theEnd.pos(), QPoint(platform::TwipsToPixels((stage.width() - kTheEndWidth) * 15 / 2),
                                   platform::TwipsToPixels(4100 - kTheEndHeight * 15)));
     SharedForm<MainPicture>::Unload();
     SharedForm<MainMessage>::Unload();

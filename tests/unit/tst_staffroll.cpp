@@ -5,7 +5,6 @@
 #include "support/TestEnvironment.h"
 
 #include <QDir>
-#include <QImage>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -24,12 +23,6 @@ public:
         QFile file(m_dir.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
-    }
-    // A picture told apart from the others by its width.
-    void picture(const QString& key, int width) const {
-        QImage image(width, 10, QImage::Format_RGB32);
-        image.fill(Qt::darkCyan);
-        QVERIFY(image.save(m_dir.filePath(key + ".p42"), "PNG"));
     }
 
 private:
@@ -139,43 +132,40 @@ void StaffRollTest::closingTheRollStopsTheSongAndGoesOn() {
 
 void StaffRollTest::scenePictureChangesAtItsTicks_data() {
     QTest::addColumn<int>("heroine");
-    QTest::addColumn<int>("lastWidth");
+    QTest::addColumn<QString>("lastKey");
     QTest::addColumn<QPoint>("lastOffset");
-    QTest::newRow("secretary") << 7 << 17 << twips(-3420, -30);
-    QTest::newRow("partner") << 8 << 18 << twips(-4450, -220);
-    QTest::newRow("no heroine keeps the rooftop") << 0 << 13 << twips(-4000, -500);
+    QTest::newRow("secretary") << 7 << "last_hojo" << twips(-3420, -30);
+    QTest::newRow("partner") << 8 << "last_kona" << twips(-4450, -220);
+    QTest::newRow("no heroine keeps the rooftop") << 0 << "okujo1" << twips(-4000, -500);
 }
 
 void StaffRollTest::scenePictureChangesAtItsTicks() {
     QFETCH(int, heroine);
-    QFETCH(int, lastWidth);
+    QFETCH(QString, lastKey);
     QFETCH(QPoint, lastOffset);
     TestEnvironment environment;
     FakeAudioEngine::install();
-    DataDirectory data;
-    data.picture("tegami", 11);
-    data.picture("jimusitu", 12);
-    data.picture("okujo1", 13);
-    data.picture("last_hojo", 17);
-    data.picture("last_kona", 18);
     QVN::EndingHeroine = static_cast<QVN::Int16>(heroine);
     QVNEnd& roll = SharedForm<QVNEnd>::get();
     roll.prepareRoll(QString());
     roll.Timer1.stop();
     struct Expected {
         int ticks;
-        int width;
+        QString key;
         QPoint offset;
     };
-    const Expected steps[] = {{0, 11, twips(-4200, -700)},   {299, 11, twips(-4200, -700)},
-                              {300, 12, twips(-500, -450)},  {599, 12, twips(-500, -450)},
-                              {600, 13, twips(-4000, -500)}, {899, 13, twips(-4000, -500)},
-                              {900, lastWidth, lastOffset}};
+    const Expected steps[] = {{0, "tegami", twips(-4200, -700)},
+                              {299, "tegami", twips(-4200, -700)},
+                              {300, "jimusitu", twips(-500, -450)},
+                              {599, "jimusitu", twips(-500, -450)},
+                              {600, "okujo1", twips(-4000, -500)},
+                              {899, "okujo1", twips(-4000, -500)},
+                              {900, lastKey, lastOffset}};
     int ticks = 0;
     for (const Expected& step : steps) {
         for (; ticks < step.ticks; ++ticks)
             roll.Timer1_Timer();
-        QCOMPARE(roll.Image1.pixmap().width(), step.width);
+        QCOMPARE(roll.Image1.pictureKey(), step.key);
         QCOMPARE(roll.Image1.pos(), step.offset);
     }
     SharedForm<QVNEnd>::Unload();

@@ -2,6 +2,7 @@
 #include "endings/Endings.h"
 #include "endings/QVNEnd.h"
 #include "platform/Screen.h"
+#include "support/DataDirectory.h"
 #include "support/FakeAudioEngine.h"
 #include "support/ScriptedPlayer.h"
 #include "support/TestEnvironment.h"
@@ -10,9 +11,6 @@
 #include "ui/MainMessage.h"
 #include "ui/MainPicture.h"
 
-#include <QDir>
-#include <QImage>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -20,28 +18,12 @@ namespace {
 constexpr int kTheEndWidth = 200;
 constexpr int kTheEndHeight = 60;
 
-// The pictures the closing scene needs, in a working directory of its own.
-class ClosingSceneFiles {
-public:
-    ClosingSceneFiles() : m_previous(QDir::currentPath()) {
-        QDir::setCurrent(m_dir.path());
-        picture("theend", kTheEndWidth, kTheEndHeight);
-        for (const char* key : {"last_naho", "last_kona", "jimusitu"})
-            picture(key, 480, 360);
-    }
-    ~ClosingSceneFiles() { QDir::setCurrent(m_previous); }
-    ClosingSceneFiles(const ClosingSceneFiles&) = delete;
-    ClosingSceneFiles& operator=(const ClosingSceneFiles&) = delete;
-
-private:
-    void picture(const QString& key, int width, int height) const {
-        QImage image(width, height, QImage::Format_RGB32);
-        image.fill(Qt::darkBlue);
-        QVERIFY(image.save(m_dir.filePath(key + ".p42"), "PNG"));
-    }
-    QTemporaryDir m_dir;
-    QString m_previous;
-};
+// The pictures the closing scene needs.
+void writeClosingScenePictures(const DataDirectory& data) {
+    data.picture("theend", kTheEndWidth, kTheEndHeight);
+    for (const char* key : {"last_naho", "last_kona", "jimusitu"})
+        data.picture(key, 480, 360);
+}
 
 } // namespace
 
@@ -72,7 +54,8 @@ void EpilogueTest::closingSceneFollowsTheRoll() {
     QFETCH(QString, formSizeAfter);
     TestEnvironment environment;
     FakeAudioEngine& audio = FakeAudioEngine::install();
-    ClosingSceneFiles files;
+    DataDirectory data;
+    writeClosingScenePictures(data);
     QVN::WriteKey(QVN::Key::FormSize, "625");
     QVN::WriteKey(QVN::Key::NewCompany, "ヤマテ人材開発");
     QVN::WriteKey(QVN::Key::OldCompany, "旧東洋工業");

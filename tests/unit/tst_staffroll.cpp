@@ -1,34 +1,14 @@
 #include "endings/QVNEnd.h"
 #include "endings/StaffRoll.h"
 #include "platform/Screen.h"
+#include "support/DataDirectory.h"
 #include "support/FakeAudioEngine.h"
 #include "support/TestEnvironment.h"
 
-#include <QDir>
 #include <QStringDecoder>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
-
-// A working directory of its own for the data files of one test.
-class DataDirectory {
-public:
-    DataDirectory() : m_previous(QDir::currentPath()) { QDir::setCurrent(m_dir.path()); }
-    ~DataDirectory() { QDir::setCurrent(m_previous); }
-    DataDirectory(const DataDirectory&) = delete;
-    DataDirectory& operator=(const DataDirectory&) = delete;
-
-    void write(const QString& name, const QByteArray& bytes) const {
-        QFile file(m_dir.filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-
-private:
-    QTemporaryDir m_dir;
-    QString m_previous;
-};
 
 QPoint twips(int leftTwips, int topTwips) {
     return {platform::TwipsToPixels(leftTwips), platform::TwipsToPixels(topTwips)};
@@ -54,6 +34,7 @@ void StaffRollTest::rollFileBecomesTheText_data() {
     QTest::newRow("lines") << QByteArray("a\r\n\r\nb\r\n") << "a\r\n\r\nb\r\n";
     QTest::newRow("last line without its end") << QByteArray("a\r\nb") << "a\r\nb\r\n";
     QTest::newRow("one line") << QByteArray("Tervo") << "Tervo\r\n";
+    QTest::newRow("missing file, empty roll") << QByteArray() << "";
     QStringEncoder toCp932("Shift_JIS");
     QTest::newRow("CP932") << QByteArray(toCp932.encode(QStringLiteral("音楽\r\n"))) << "音楽\r\n";
 }
@@ -62,7 +43,8 @@ void StaffRollTest::rollFileBecomesTheText() {
     QFETCH(QByteArray, file);
     QFETCH(QString, text);
     DataDirectory data;
-    data.write("ROLL.p42", file);
+    if (!file.isNull())
+        data.write("ROLL.p42", file);
     QCOMPARE(QVN::StaffRollText(), text);
 }
 

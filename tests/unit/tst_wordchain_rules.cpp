@@ -1,11 +1,9 @@
 #include "minigames/wordchain/WordChainAttempt.h"
 #include "minigames/wordchain/WordChainThemes.h"
 #include "platform/TextFiles.h"
+#include "support/DataDirectory.h"
 #include "support/TestEnvironment.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using QVN::WordChainAttempt;
@@ -102,20 +100,12 @@ void WordChainRulesTest::themesAndWordsPastTheLimitsAreSkipped() {
 }
 
 void WordChainRulesTest::missingOrEmptyThemeFileGivesNothing() {
-    QTemporaryDir directory;
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(directory.path());
+    DataDirectory data;
     QVERIFY(!QVN::LoadWordChainThemes());
-    QFile file(directory.filePath("yamateg.k"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(" \r\n");
-    file.close();
+    data.write("yamateg.k", " \r\n");
     QVERIFY(!QVN::LoadWordChainThemes());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("T,a,//");
-    file.close();
+    data.write("yamateg.k", "T,a,//");
     QCOMPARE(QVN::LoadWordChainThemes()->front().title, QStringLiteral("T"));
-    QDir::setCurrent(previous);
 }
 
 void WordChainRulesTest::lapsFollowThemeSize_data() {

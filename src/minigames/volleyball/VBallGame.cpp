@@ -118,6 +118,7 @@ void VBallGame::ShowBackground(const QString& path) {
 void VBallGame::ShowRules(const QStringList& lines) {
     minigames::ShowRules(*lblsetumei, lines);
     Command1->show();
+    Command1->raise();
     Command1->setFocus();
 }
 

@@ -57,7 +57,7 @@ private slots:
 };
 
 void KaraokeGameTest::cleanup() {
-    SharedForm<QVN::KaraokeGame>::Unload();
+    SharedForm<KaraokeGame>::Unload();
 }
 
 void KaraokeGameTest::playerFollowingTheHintsScoresFullMarksAndHearsTheFanfare() {
@@ -112,7 +112,7 @@ void KaraokeGameTest::midiThatDoesNotPlaySkipsTheGameWithAWarning() {
     QCOMPARE(boxes.texts.value(0),
              QStringLiteral("エラー:お使いのパソコンがMIDI演奏に対応していないため、\r\n"
                             "ミニゲームをスキップして次に進みます。"));
-    QVERIFY(!SharedForm<QVN::KaraokeGame>::get().lbltensuu->isVisible());
+    QVERIFY(!SharedForm<KaraokeGame>::get().lbltensuu->isVisible());
 }
 
 QTEST_MAIN(KaraokeGameTest)

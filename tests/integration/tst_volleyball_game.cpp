@@ -6,6 +6,8 @@
 #include "support/FakeAudioEngine.h"
 #include "support/TestEnvironment.h"
 #include "support/VolleyballPlayer.h"
+#include "ui/MainMessage.h"
+#include "ui/MainPicture.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -19,12 +21,14 @@ private slots:
 };
 
 void VolleyballGameTest::cleanup() {
-    SharedForm<QVN::VBallGame>::Unload();
+    SharedForm<VBallGame>::Unload();
 }
 
 void VolleyballGameTest::goodTossesWinOnceTheLastBallHasFlownToItsColleague() {
     TestEnvironment environment;
     FakeAudioEngine& music = FakeAudioEngine::install();
+    SharedForm<MainPicture>::get().show();
+    SharedForm<MainMessage>::get().show();
     VolleyballPlayer player(VolleyballPlayer::Aim::GoodTosses);
     int countAtFanfare = -1;
     bool smallBallShown = false;
@@ -34,7 +38,7 @@ void VolleyballGameTest::goodTossesWinOnceTheLastBallHasFlownToItsColleague() {
     connect(&fanfare, &QTimer::timeout, [&] {
         if (music.openMidi != QStringLiteral("wgfanf.mid") || !music.midiPlaying())
             return;
-        QVN::VBallGame& window = SharedForm<QVN::VBallGame>::get();
+        VBallGame& window = SharedForm<VBallGame>::get();
         countAtFanfare = window.Label2->text().toInt();
         smallBallShown = window.imgBall[1]->isVisible();
         ballTopAtFanfare = window.imgBall[1]->y();
@@ -46,6 +50,8 @@ void VolleyballGameTest::goodTossesWinOnceTheLastBallHasFlownToItsColleague() {
 
     QVN::PlayVolleyballGame();
 
+    QVERIFY(!SharedForm<MainPicture>::IsLoaded());
+    QVERIFY(!SharedForm<MainMessage>::IsLoaded());
     QVERIFY(countAtFanfare >= 10);
     QVERIFY(smallBallShown);
     QCOMPARE(ballTopAtFanfare, platform::TwipsToPixels(-700));
@@ -64,13 +70,13 @@ void VolleyballGameTest::missingEveryBallNeverWinsAndClosingTheWindowEndsTheProg
     QTimer watcher;
     watcher.setInterval(1);
     connect(&watcher, &QTimer::timeout, [&] {
-        const bool shown = SharedForm<QVN::VBallGame>::get().imgBall[0]->isVisible();
+        const bool shown = SharedForm<VBallGame>::get().imgBall[0]->isVisible();
         ballsToPlayer += shown && !ballShown ? 1 : 0;
         ballShown = shown;
     });
     watcher.start();
     QTimer::singleShot(1500, [&] {
-        QVN::VBallGame& window = SharedForm<QVN::VBallGame>::get();
+        VBallGame& window = SharedForm<VBallGame>::get();
         counts << window.Label2->text();
         window.close();
     });

@@ -23,9 +23,9 @@ KaraokePlayer::KaraokePlayer(FakeAudioEngine& music, Style style, int songSixtee
 }
 
 void KaraokePlayer::look() {
-    if (!SharedForm<QVN::KaraokeGame>::IsLoaded())
+    if (!SharedForm<KaraokeGame>::IsLoaded())
         return;
-    QVN::KaraokeGame& window = SharedForm<QVN::KaraokeGame>::get();
+    KaraokeGame& window = SharedForm<KaraokeGame>::get();
     if (!window.isVisible())
         return;
     if (window.lblsetumei->isVisible() && window.Command2->isVisible()) {
@@ -56,7 +56,7 @@ void KaraokePlayer::playSong() {
 }
 
 void KaraokePlayer::clickShownCall() {
-    QVN::KaraokeGame& window = SharedForm<QVN::KaraokeGame>::get();
+    KaraokeGame& window = SharedForm<KaraokeGame>::get();
     // The frame shows one of the call buttons' own pictures.
     const QPixmap shown = window.Image1[1]->pixmap();
     if (shown.isNull())

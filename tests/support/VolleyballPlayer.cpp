@@ -35,9 +35,9 @@ VolleyballPlayer::VolleyballPlayer(Aim aim) : m_aim(aim) {
 }
 
 void VolleyballPlayer::look() {
-    if (!SharedForm<QVN::VBallGame>::IsLoaded())
+    if (!SharedForm<VBallGame>::IsLoaded())
         return;
-    QVN::VBallGame& window = SharedForm<QVN::VBallGame>::get();
+    VBallGame& window = SharedForm<VBallGame>::get();
     if (!window.isVisible())
         return;
     if (window.Command1->isVisible()) {
@@ -54,7 +54,7 @@ void VolleyballPlayer::look() {
         steer(window, twips(window.imgBall[0]->x()));
 }
 
-void VolleyballPlayer::steer(QVN::VBallGame& window, int ballX) {
+void VolleyballPlayer::steer(VBallGame& window, int ballX) {
     const int handX = twips(window.imgHand->x());
     hold(window,
          m_aim == Aim::GoodTosses ? stepForGoodToss(ballX, handX) : stepForMiss(ballX, handX));
@@ -89,7 +89,7 @@ int VolleyballPlayer::stepForMiss(int ballX, int handX) const {
     return ballX >= 3500 ? -1 : 1;
 }
 
-void VolleyballPlayer::hold(QVN::VBallGame& window, int step) {
+void VolleyballPlayer::hold(VBallGame& window, int step) {
     if (step == m_held)
         return;
     if (m_held != 0)

@@ -3,9 +3,7 @@
 #include <QObject>
 #include <QTimer>
 
-namespace QVN {
 class VBallGame;
-}
 
 // Plays the rooftop ball game through its window: presses "O K" after the rules and moves the
 // hand with the arrow keys, either under each ball so that it goes to a colleague other than
@@ -19,11 +17,11 @@ public:
 
 private:
     void look();
-    void steer(QVN::VBallGame& window, int ballX);
+    void steer(VBallGame& window, int ballX);
     // The hand's side step (+1 right, -1 left, 0 still) that puts the ball in a toss zone.
     int stepForGoodToss(int ballX, int handX) const;
     int stepForMiss(int ballX, int handX) const;
-    void hold(QVN::VBallGame& window, int step);
+    void hold(VBallGame& window, int step);
 
     Aim m_aim;
     QTimer m_timer;

@@ -25,7 +25,7 @@ private slots:
 };
 
 void KaraokeTest::cleanup() {
-    SharedForm<QVN::KaraokeGame>::Unload();
+    SharedForm<KaraokeGame>::Unload();
 }
 
 void KaraokeTest::patternCharactersOtherThanTheThreeCallsAreNoCall_data() {
@@ -111,7 +111,7 @@ void KaraokeTest::clickCountsForTheNextSlotUntilHalfABeatHasGone() {
     TestEnvironment environment;
     FakeAudioEngine& music = FakeAudioEngine::install();
     music.playMidiFile(QStringLiteral("LLWork3.mid"));
-    QVN::KaraokeGame& window = SharedForm<QVN::KaraokeGame>::get();
+    KaraokeGame& window = SharedForm<KaraokeGame>::get();
     QVN::KaraokeInput = karaoke::EmptyCalls();
     QVN::KaraokeActive = QVN::kTrue;
     music.setPosition(position);
@@ -127,7 +127,7 @@ void KaraokeTest::clicksSoundAlwaysButRecordOnlyDuringTheSongAndInRange() {
     TestEnvironment environment;
     FakeAudioEngine& music = FakeAudioEngine::install();
     music.playMidiFile(QStringLiteral("LLWork3.mid"));
-    QVN::KaraokeGame& window = SharedForm<QVN::KaraokeGame>::get();
+    KaraokeGame& window = SharedForm<KaraokeGame>::get();
     const QString empty = karaoke::EmptyCalls();
     QVN::KaraokeInput = empty;
     music.setPosition(20);

@@ -80,7 +80,7 @@ void VolleyballTest::handStaysWithinItsLimits() {
 
 void VolleyballTest::heldArrowMovesTheHandUntilReallyReleased() {
     TestEnvironment environment;
-    QVN::VBallGame& window = SharedForm<QVN::VBallGame>::get();
+    VBallGame& window = SharedForm<VBallGame>::get();
     QVN::HandX = 3500;
     QTest::keyPress(&window, Qt::Key_Right);
     for (int tick = 0; tick < 40; ++tick)
@@ -99,7 +99,7 @@ void VolleyballTest::heldArrowMovesTheHandUntilReallyReleased() {
     QTest::keyRelease(&window, Qt::Key_Right);
     window.Timer2_Timer();
     QCOMPARE(QVN::HandX, QVN::Int16(6800));
-    SharedForm<QVN::VBallGame>::Unload();
+    SharedForm<VBallGame>::Unload();
 }
 
 void VolleyballTest::firstBallGoesToThePlayerAndAnyTossCounts() {

@@ -2,23 +2,15 @@
 
 #include "core/GameState.h"
 #include "platform/Pacing.h"
-#include "platform/Screen.h"
+#include "ui/GameFont.h"
 
-#include <QFont>
 #include <QLabel>
-#include <cmath>
 
 void MiniGameForm::Form_QueryUnload(bool& /*cancel*/) {
     EndOnPlayerClose();
 }
 
 namespace minigames {
-
-QFont GameFont(double points) {
-    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
-    font.setPixelSize(platform::TwipsToPixels(static_cast<int>(std::lround(points * 20))));
-    return font;
-}
 
 void StyleRulesLabel(QLabel& label) {
     label.setTextFormat(Qt::PlainText);
@@ -29,7 +21,7 @@ void StyleRulesLabel(QLabel& label) {
     palette.setColor(QPalette::Window, QColor(192, 255, 255));
     palette.setColor(QPalette::WindowText, Qt::black);
     label.setPalette(palette);
-    label.setFont(GameFont(14.25));
+    label.setFont(ui::GameFont(14.25));
     label.hide();
 }
 

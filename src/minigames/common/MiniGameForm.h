@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-class QFont;
 class QLabel;
 class QWidget;
 
@@ -20,9 +19,6 @@ public:
 };
 
 namespace minigames {
-
-// The game's gothic face at a size in points (20 twips to the point).
-QFont GameFont(double points);
 
 // The light cyan rules panel in 14.25-point gothic, hidden until the game shows it.
 void StyleRulesLabel(QLabel& label);

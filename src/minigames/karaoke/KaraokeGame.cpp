@@ -6,13 +6,13 @@
 #include "sound/TR_Midi.h"
 #include "sound/TR_WAV.h"
 #include "ui/BuiltInPictures.h"
+#include "ui/GameFont.h"
 #include "ui/GameTimer.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 
-namespace QVN {
 namespace {
 
 constexpr int kWidthTwips = 7200;
@@ -77,7 +77,7 @@ KaraokeGame::KaraokeGame()
         frame = makeImage(this);
 
     minigames::StyleRulesLabel(*lblsetumei);
-    lbltensuu->setFont(minigames::GameFont(72));
+    lbltensuu->setFont(ui::GameFont(72));
     lbltensuu->setAlignment(Qt::AlignCenter);
     lbltensuu->setAutoFillBackground(true);
     QPalette scorePalette = lbltensuu->palette();
@@ -108,17 +108,17 @@ void KaraokeGame::placeControls() {
 
 void KaraokeGame::Command1_Click(int Index) {
     TR_WAV::PlayWave(QString::fromLatin1(kCalls[Index].wave));
-    if (KaraokeActive != 0)
-        karaoke::RecordCall(KaraokeInput, KaraokeMark, Index);
+    if (QVN::KaraokeActive != 0)
+        karaoke::RecordCall(QVN::KaraokeInput, QVN::KaraokeMark, Index);
 }
 
 void KaraokeGame::Command2_Click() {
-    MessageAdvanced = kTrue;
+    QVN::MessageAdvanced = QVN::kTrue;
 }
 
 void KaraokeGame::KaraokeTimer_Timer() {
-    KaraokeSlot = static_cast<Int16>(TR_Midi::GetMidiPosition() / 4);
-    KaraokeMark = static_cast<Int16>((TR_Midi::GetMidiPosition() + 6) / 4);
+    QVN::KaraokeSlot = static_cast<QVN::Int16>(TR_Midi::GetMidiPosition() / 4);
+    QVN::KaraokeMark = static_cast<QVN::Int16>((TR_Midi::GetMidiPosition() + 6) / 4);
 }
 
 void KaraokeGame::ShowRules(const QStringList& lines) {
@@ -175,5 +175,3 @@ void KaraokeGame::paintEvent(QPaintEvent* /*event*/) {
     painter.drawLine(tip, pixels(4725, 4960));
     painter.drawLine(tip, pixels(4965, 4960));
 }
-
-} // namespace QVN

@@ -8,8 +8,6 @@ class GameTimer;
 class QLabel;
 class QPushButton;
 
-namespace QVN {
-
 // The karaoke call game's window: three call buttons at the lower left and, to their right, a
 // strip of hints that advances with the song, the highlighted frame showing the next call.
 class KaraokeGame : public MiniGameForm {
@@ -46,5 +44,3 @@ private:
 
     QPixmap m_background;
 };
-
-} // namespace QVN

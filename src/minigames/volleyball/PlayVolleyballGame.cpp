@@ -2,10 +2,12 @@
 
 #include "core/GameState.h"
 #include "minigames/volleyball/VBallGame.h"
-#include "platform/GameFiles.h"
 #include "platform/Pacing.h"
 #include "platform/Random.h"
 #include "sound/TR_Midi.h"
+#include "ui/MainMessage.h"
+#include "ui/MainPicture.h"
+#include "ui/PictureFiles.h"
 
 namespace QVN {
 namespace {
@@ -77,10 +79,12 @@ bool playPass(VBallGame& window, volleyball::Rally& rally) {
 void PlayVolleyballGame() {
     VBallGame& window = SharedForm<VBallGame>::get();
     TR_Midi::CloseMidi();
+    SharedForm<MainMessage>::Unload();
+    SharedForm<MainPicture>::Unload();
     CurrentMidi = QStringLiteral("tkaisoku.mid");
     TR_Midi::KeepMidiPlaying();
     HandX = 3500;
-    window.ShowBackground(platform::PictureFilePath(QStringLiteral("okujo2")));
+    window.ShowBackground(ui::LoadPicture(QStringLiteral("okujo2")));
     window.show();
     window.ShowRules(
         {QStringLiteral("【屋上でバレーボール!!ゲーム】"),

@@ -4,6 +4,7 @@
 #include "platform/Screen.h"
 #include "sound/TR_Midi.h"
 #include "ui/BuiltInPictures.h"
+#include "ui/GameFont.h"
 #include "ui/GameTimer.h"
 #include "ui/Placement.h"
 
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace QVN {
 namespace {
 
 constexpr int kWidthTwips = 8775;
@@ -51,7 +51,7 @@ VBallGame::VBallGame()
     }
     imgHand = makeImage(this, ui::BuiltInPicture(QStringLiteral("vball_hand"), QSize(120, 75)));
 
-    Label2->setFont(minigames::GameFont(36));
+    Label2->setFont(ui::GameFont(36));
     QPalette red = Label2->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     Label2->setPalette(red);
@@ -81,7 +81,7 @@ void VBallGame::placeControls() {
 }
 
 void VBallGame::Form_Load() {
-    CentreWindow(*this);
+    QVN::CentreWindow(*this);
 }
 
 void VBallGame::Form_KeyDown(int key) {
@@ -103,16 +103,16 @@ void VBallGame::Timer1_Timer() {
 void VBallGame::Timer2_Timer() {
     if (HandDirection == volleyball::HandMove::Still)
         return;
-    HandX = static_cast<Int16>(volleyball::MovedHand(HandX, HandDirection));
-    imgHand->move(platform::TwipsToPixels(HandX), imgHand->y());
+    QVN::HandX = static_cast<QVN::Int16>(volleyball::MovedHand(QVN::HandX, HandDirection));
+    imgHand->move(platform::TwipsToPixels(QVN::HandX), imgHand->y());
 }
 
 void VBallGame::Command1_Click() {
-    MessageAdvanced = kTrue;
+    QVN::MessageAdvanced = QVN::kTrue;
 }
 
-void VBallGame::ShowBackground(const QString& path) {
-    imgBack->setPixmap(QPixmap(path));
+void VBallGame::ShowBackground(const QPixmap& picture) {
+    imgBack->setPixmap(picture);
 }
 
 void VBallGame::ShowRules(const QStringList& lines) {
@@ -170,5 +170,3 @@ bool VBallGame::handleArrowKey(QKeyEvent& event) {
         Form_KeyUp(event.key());
     return true;
 }
-
-} // namespace QVN

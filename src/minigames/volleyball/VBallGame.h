@@ -9,8 +9,6 @@ class GameTimer;
 class QLabel;
 class QPushButton;
 
-namespace QVN {
-
 // The rooftop ball game's window: three colleagues in a circle, the ball and the player's hand,
 // moved with the left and right arrow keys.
 class VBallGame : public MiniGameForm {
@@ -26,7 +24,7 @@ public:
     void Command1_Click();
 
     // The rooftop picture over the upper half of the window.
-    void ShowBackground(const QString& path);
+    void ShowBackground(const QPixmap& picture);
     void ShowRules(const QStringList& lines);
     void HideRules();
     // Shows ball 0 (the large one coming to the player) or 1 (the small one flying to a
@@ -58,5 +56,3 @@ private:
     volleyball::HandMove HandDirection = volleyball::HandMove::Still;
     int m_ballInUse = 0;
 };
-
-} // namespace QVN

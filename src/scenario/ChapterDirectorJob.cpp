@@ -19,8 +19,7 @@ void PlayChapterDirectorJob() {
     OpenScene("jimusitu");
     ShowNarration("それからしばらくたった、ある日のこと。");
     ShowNarration("部長の肩書きにも、ようやく慣れてきた。自分の名刺を見ても、もう二度見はしない。");
-    ShowNarration("あのまま前の会社" + oldCompany +
-                  "にいたら、部長なんて何十年先の話だったろう。");
+    ShowNarration("あのまま前の会社" + oldCompany + "にいたら、部長なんて何十年先の話だったろう。");
     ShowNarration("そんなことを考えていると、小夏がにこにこしながらやってきた。");
 
     ChangeMusic("LLWork2.mid");
@@ -34,7 +33,8 @@ void PlayChapterDirectorJob() {
     ShowPlayerLine("常務から？　取締役じゃないか。");
     ShowSpeech(Konatsu, "うん。今までで一番大きなお仕事なんだって。");
     ShowPlayerLine("さすがに緊張するな……。");
-    ShowSpeech(Konatsu, "平気だよ！　" + kun + "には、ほかの課の頼れるお友達がいっぱいいるでしょ？");
+    ShowSpeech(Konatsu,
+               "平気だよ！　" + kun + "には、ほかの課の頼れるお友達がいっぱいいるでしょ？");
     ShowPlayerLine("そうだな。みんなに手伝ってもらえば、なんとかなるか。");
     ShowSpeech(Konatsu, "それに、わたしもいるしね！");
     ShowPlayerLine("ああ。一番頼りにしてるよ。");
@@ -67,7 +67,9 @@ void PlayChapterDirectorJob() {
     ShowSprite(1, 3000, 0, "kona_1b");
     ShowSpeech(Konatsu, "ねえ、" + kun + "。……今夜って、あいてる？");
     ShowPlayerLine("今夜？　とくに予定はないけど。");
-    ShowSpeech(Konatsu, "よかったら、二人でごはん食べに行かない？　部長のお祝い、まだちゃんとしてなかったし。");
+    ShowSpeech(
+        Konatsu,
+        "よかったら、二人でごはん食べに行かない？　部長のお祝い、まだちゃんとしてなかったし。");
     ShowPlayerLine("二人で……？　ああ、いいよ。");
 
     ShowPartnerPose(2);

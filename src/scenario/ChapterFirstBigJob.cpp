@@ -27,7 +27,8 @@ void PlayChapterFirstBigJob() {
     ShowSpeech(Konatsu, "むっ、今ちょっと迷ったでしょ。それに" + kun +
                             "には、ほかの課のお友達もいるじゃない。");
     ShowPlayerLine("屋上で知り合った人たちか。手を貸してくれるかな。");
-    ShowSpeech(Konatsu, "困ったときは呼んでみなよ。" + newCompany + "は、横のつながりが大事な会社なんだから。");
+    ShowSpeech(Konatsu, "困ったときは呼んでみなよ。" + newCompany +
+                            "は、横のつながりが大事な会社なんだから。");
     ShowPlayerLine("そうか。じゃあ、明日はよろしく頼むよ。");
     ShowNarration("人脈も実力のうち、か。前の会社では、そんなこと考えたこともなかったな。");
 
@@ -45,7 +46,8 @@ void PlayChapterFirstBigJob() {
     ShowNarration("さらに次の日。");
     ChangeMusic("LLWork2.mid");
     ShowPartnerPose(1);
-    ShowSpeech(Konatsu, "おはよー、" + kun + "。机の上、見た？　シホリンが朝いちばんに書類を置いていったよ。");
+    ShowSpeech(Konatsu, "おはよー、" + kun +
+                            "。机の上、見た？　シホリンが朝いちばんに書類を置いていったよ。");
     if (CandidateHeroine[1] == 1)
         ShowPlayerLine("シホリンが？　昨日の仕事を手伝ってもらった件かな。");
     else
@@ -55,7 +57,8 @@ void PlayChapterFirstBigJob() {
     ShowPlayerLine("どれどれ……。『右の者、課長に任ずる』……俺が課長!?");
     ShowSpeech(Konatsu, "やったね！　入ってまだ一週間ちょっとだよ？　" + kun + "、すごい！");
     ShowPlayerLine("昨日の仕事がうまくいったのは、小夏がいてくれたおかげだよ。");
-    ShowSpeech(Konatsu, "ふふん、もっと言って。……でも本当に、おめでとう。" + kun + "ならやると思ってた。");
+    ShowSpeech(Konatsu,
+               "ふふん、もっと言って。……でも本当に、おめでとう。" + kun + "ならやると思ってた。");
     ShowPlayerLine("なんだよ、急に素直だな。");
     ShowSpeech(Konatsu, "えへへ。というわけで、お祝いは課長のおごりね！");
     ShowPlayerLine("……やっぱりそうなるのか。");

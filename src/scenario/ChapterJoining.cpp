@@ -48,9 +48,11 @@ void PlayChapterJoining() {
     ShowPlayerLine("二人で？　俺、今日来たばっかりなんだけど……。");
     ShowSpeech(Konatsu, "『机の上の書類を片付けて、けっさいをもらっておくように』だってさ。");
     ShowPlayerLine("ああ、決裁ね。ハンコをもらって回るやつか。");
-    ShowSpeech(Konatsu, "えっ、拍手喝采のことじゃないの？　わたし、さっきから拍手の練習してたのに……。");
+    ShowSpeech(Konatsu,
+               "えっ、拍手喝采のことじゃないの？　わたし、さっきから拍手の練習してたのに……。");
     ShowPlayerLine("……いったい誰に拍手してもらうつもりだったんだ。");
-    ShowSpeech(Konatsu, "えへへ、" + kun + "に、かな？　さ、冗談はこのくらいにして、お仕事お仕事！");
+    ShowSpeech(Konatsu,
+               "えへへ、" + kun + "に、かな？　さ、冗談はこのくらいにして、お仕事お仕事！");
     ShowNarration("（この子と二人きりで、本当に大丈夫なんだろうか……）");
 
     ShowPartnerPose(1);

@@ -48,7 +48,8 @@ void introductionsAndToast(const QString& kun) {
     ShowPlayerLine("乾杯。……ふう、仕事のあとの一杯はうまいな。");
     kokonaAtTheBar("部長、いい飲みっぷり！　今夜はいっぱい歌いましょうね！");
     nahoAtTheBar("ここなちゃん、カラオケに行くと三時間はマイクを離さないんです……。");
-    kokonaAtTheBar("だって歌うの大好きなんだもん！　受付で一日ニコニコしてると、大声出したくなるの！");
+    kokonaAtTheBar(
+        "だって歌うの大好きなんだもん！　受付で一日ニコニコしてると、大声出したくなるの！");
     ShowPlayerLine("受付の仕事も大変そうだな。");
     nahoAtTheBar("勤労課にも、受付の残業が多すぎるって相談が来てます……。");
     kokonaAtTheBar("あっ、それ言っちゃダメなやつ！");
@@ -95,7 +96,8 @@ void PlayChapterKaraokeNight() {
     ChangeMusic("LLWork2.mid");
 
     ShowPartnerPose(1);
-    ShowSpeech(Konatsu, kun + "、いよいよ今夜はカラオケだよ！　ここなちゃんも菜穂ちゃんも来るって！");
+    ShowSpeech(Konatsu,
+               kun + "、いよいよ今夜はカラオケだよ！　ここなちゃんも菜穂ちゃんも来るって！");
     ShowPlayerLine("そういえば今日だったな。");
     ShowSpeech(Konatsu, "ねえねえ、" + kun + "ってどんな歌を歌うの？");
     ShowPlayerLine("そうだな……。");
@@ -138,12 +140,12 @@ void PlayChapterKaraokeNight() {
     HideSprite(1);
     ShowSpeech(Konatsu, kun + "、今日はね、カラオケで新しい遊びを考えてきたんだ。");
     ShowPlayerLine("新しい遊び？");
-    ShowSpeech(Konatsu, "歌に合わせて、タイミングよく合いの手を入れるの！　手拍子にタンバリンにかけ声！");
+    ShowSpeech(Konatsu,
+               "歌に合わせて、タイミングよく合いの手を入れるの！　手拍子にタンバリンにかけ声！");
     ShowPlayerLine("なんだか難しそうだな……。まあ、やってみるか。");
 
     CloseScene();
     PlayKaraokeGame();
-    UnloadKaraokeWindow();
 
     SavePoint("Scene4");
 }

@@ -59,13 +59,15 @@ void underTheNightView(const QString& kun) {
     if (ChoiceResult == 1 || ChoiceResult == 2) {
         ShowSpeech(Konatsu, "へえー、" + kun + "、なかなかいい趣味してるじゃない。");
         ShowPlayerLine("か、からかうなよ。");
-        ShowSpeech(Konatsu, "からかってないよ。……よし！　明日の社長のお仕事、わたし全力で手伝うからね！");
+        ShowSpeech(Konatsu,
+                   "からかってないよ。……よし！　明日の社長のお仕事、わたし全力で手伝うからね！");
         ShowPlayerLine("ありがとう。……でも、なんで急にそんなにやる気なんだ？");
     }
     if (ChoiceResult == 3) {
         ShowSpeech(Konatsu, "……え？　わたし……？");
         ShowPlayerLine("……ああ。");
-        ShowSpeech(Konatsu, "……うれしい。じゃあ明日の社長のお仕事、わたし、いつもの倍がんばっちゃう！");
+        ShowSpeech(Konatsu,
+                   "……うれしい。じゃあ明日の社長のお仕事、わたし、いつもの倍がんばっちゃう！");
         ShowPlayerLine("はは、頼もしいな。明日もよろしくな、小夏。");
     }
 }
@@ -86,7 +88,8 @@ void thePresidentsRoom(const QString& kun) {
     ShowPlayerLine("社長直々の課題、ってわけか。");
     if (EndingHeroine == 8) {
         ShowSprite(1, 3000, 0, "kona_1b");
-        ShowSpeech(Konatsu, kun + "のためなら、わたし、なんだってするよ。……昨日の言葉、うれしかったから。");
+        ShowSpeech(Konatsu,
+                   kun + "のためなら、わたし、なんだってするよ。……昨日の言葉、うれしかったから。");
     } else {
         ShowPartnerLine("よーし、社長がびっくりするくらい、がんばろうね！");
     }

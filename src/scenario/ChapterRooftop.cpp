@@ -66,7 +66,8 @@ void throwOverhand() {
     ShowPlayerLine("人事の人だったのか。それで顔と名前を知ってたんだな。");
     ShowSpeech(Shiho, "中途でいきなり係長なんて、人事課じゃちょっとした有名人ですから！");
     ShowPlayerLine("有名人か……。変な噂じゃないといいけど。");
-    ShowSpeech(Shiho, "ふふっ。わたしのことは『シホリン』って呼んでくださいね。みんなそう呼ぶんです！");
+    ShowSpeech(Shiho,
+               "ふふっ。わたしのことは『シホリン』って呼んでくださいね。みんなそう呼ぶんです！");
     ShowPlayerLine("シ、シホリン……。努力してみるよ。");
     CandidateHeroine[1] = 1;
 }
@@ -138,7 +139,8 @@ void afterTheGame() {
         ShowPlayerLine("意外と、は余計だよ。");
         ShowSpeech(Makoto, "転んだ人があれだけ拾えたなら、上出来です。");
         ShowPlayerLine("ほめられてるのかな、それ。");
-        ShowSpeech(Makoto, "ほめています。……経費の精算で困ったら、言ってください。特別に早く通します。");
+        ShowSpeech(Makoto,
+                   "ほめています。……経費の精算で困ったら、言ってください。特別に早く通します。");
         ShowPlayerLine("経理の人にそう言ってもらえると心強いな。");
         break;
     default:
@@ -180,7 +182,9 @@ void PlayChapterRooftop() {
     ShowPlayerLine("コンビニで何か買って、ここで食べるかな。");
     ShowSpeech(Konatsu, "えー、せっかくのお昼休みに自分の机で？　もったいないよ！");
     ShowPlayerLine("じゃあ、どこで食べればいいんだ？");
-    ShowSpeech(Konatsu, "屋上がおすすめ！　今日はいいお天気だし、風が気持ちいいよ。わたしは電話番だけどね。");
+    ShowSpeech(
+        Konatsu,
+        "屋上がおすすめ！　今日はいいお天気だし、風が気持ちいいよ。わたしは電話番だけどね。");
     ShowPlayerLine("屋上か。そういえば、まだ一度も行ったことがないな。");
 
     SetBackground("okujo1");
@@ -196,7 +200,8 @@ void PlayChapterRooftop() {
 
     SetBackground("okujo2");
     showShihoInVolleyballKit();
-    ShowSpeech(Shiho, "すみませーん！　" + PlayerFamilyName + "係長ー！　そのボール、返してくださーい！");
+    ShowSpeech(Shiho,
+               "すみませーん！　" + PlayerFamilyName + "係長ー！　そのボール、返してくださーい！");
     ShowNarration("（ん？　なんで俺の名前を知ってるんだ？）");
     ShowNarration("ボールを拾い上げる。さて、どうやって返そうか。");
 
@@ -225,7 +230,6 @@ void PlayChapterRooftop() {
     PlayVolleyballGame();
     ChangeMusic("OsigotoMae.mid");
     OpenScene("okujo2");
-    UnloadVolleyballWindow();
 
     afterTheGame();
 

@@ -37,7 +37,8 @@ void goToKitchenette(const QString& kun) {
     konatsuInKitchenette("そうそう！　今度、受付のここなちゃんも誘ってカラオケ行こうって！");
     ShowPlayerLine("受付の子か。どんな子なんだ？");
     ShowSprite(1, 3000, 600, "cocopowa");
-    konatsuInKitchenette("ここなちゃんはね、とにかく元気でパワフル！　マイクを握ったら離さないんだから！");
+    konatsuInKitchenette(
+        "ここなちゃんはね、とにかく元気でパワフル！　マイクを握ったら離さないんだから！");
     ClearSprite(1);
     HideSprite(1);
     nahoInKitchenette("よかったら、" + PlayerFamilyName + "課長もご一緒にいかがですか……？");
@@ -66,7 +67,8 @@ void goToVendingMachine(const QString& kun) {
     ShowPlayerLine("小夏、教育課のパソコン講習会って知ってるか？");
     ShowSpeech(Konatsu, "知ってる知ってる！　わたしも申し込もうと思ってたんだ。");
     ShowPlayerLine("へえ、小夏も受けるのか。");
-    ShowSpeech(Konatsu, "新人はみんな受けるんだよ。シオちゃん先生、教え方がすっごく上手なんだって！");
+    ShowSpeech(Konatsu,
+               "新人はみんな受けるんだよ。シオちゃん先生、教え方がすっごく上手なんだって！");
     ShowPartnerPose(2);
     ShowPlayerLine("じゃあ俺も申し込んでおくよ。申込書はどこでもらえるんだ？");
     ShowSpeech(Konatsu, "わたしが二人分まとめて出しとくよ！　" + kun + "はハンコだけちょうだい。");

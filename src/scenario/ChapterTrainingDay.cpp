@@ -33,7 +33,8 @@ void theCourse() {
     ShowSpeech(Shiori, "今日の受講者は三人。" + PlayerFamilyName +
                            "部長、春日さん、それから秘書室の北条さんですね。");
     ShowSpeech(Shiori, "課題は二つ。ワープロで案内状を作る課題と、表計算で集計表を作る課題です。");
-    ShowSpeech(Shiori, "苦手なほうを選んでくださいね。苦手を克服するのが、この講習会の目的ですから！");
+    ShowSpeech(Shiori,
+               "苦手なほうを選んでくださいね。苦手を克服するのが、この講習会の目的ですから！");
     ShowPlayerLine("ワープロと表計算か……。");
 
     AskChoice("ワープロのほうが苦手だな。", "表計算のほうが苦手だな。", "");
@@ -43,13 +44,15 @@ void theCourse() {
     }
     if (ChoiceResult == 2) {
         CandidateHeroine[2] = 6;
-        ShowSpeech(Shiori, "では部長は表計算の課題ですね。わからないところは、つきっきりで教えます！");
+        ShowSpeech(Shiori,
+                   "では部長は表計算の課題ですね。わからないところは、つきっきりで教えます！");
     }
 
     SetBackground("kyouiku2");
     HideSprite(2);
     ShowNarration("講習会が始まった。詩織先生の説明は、噂どおりわかりやすい。");
-    ShowNarration("北条さんは、さすが社長秘書。すました顔で、ワープロの課題をすいすい片付けている。");
+    ShowNarration(
+        "北条さんは、さすが社長秘書。すました顔で、ワープロの課題をすいすい片付けている。");
     ShowNarration("小夏は表計算の課題に挑戦中だ。画面とにらめっこしては、うんうんうなっている。");
     ShowNarration("俺は俺で、自分の課題と黙々と格闘した。");
 }
@@ -65,7 +68,9 @@ void saraAtTheBar() {
     ShowSpeech(Sara, "社長のお手伝いで集計表を作るのですが、表計算だけはどうも苦手で。"
                      "今度、教えていただけませんか。");
     ShowPlayerLine("俺でよければ、いつでも。");
-    ShowSpeech(Sara, "ありがとうございます。そのかわり、社長室へご用のときは、わたくしにお声がけください。");
+    ShowSpeech(
+        Sara,
+        "ありがとうございます。そのかわり、社長室へご用のときは、わたくしにお声がけください。");
     ShowPlayerLine("秘書さんが味方だと心強いな。よろしく、北条さん。");
 }
 
@@ -74,9 +79,12 @@ void shioriAtTheBar() {
     PlaceSprite(2, 120, 2870, "nomiyashi2");
     ShowSpeech(Shiori, "北条さんは、社長からお電話があって、ちょっと席を外されましたー。");
     ShowPlayerLine("秘書さんも大変だな。先生、今日はありがとうございました。");
-    ShowSpeech(Shiori, "こちらこそ！　部長ったら、表計算が苦手なんて言って、のみこみがすごく早いんですもん。");
+    ShowSpeech(
+        Shiori,
+        "こちらこそ！　部長ったら、表計算が苦手なんて言って、のみこみがすごく早いんですもん。");
     ShowPlayerLine("先生の教え方がうまいからですよ。");
-    ShowSpeech(Shiori, "もう、おだてても何も出ませんよ？　……でも、教えがいのある生徒さんは大好きです。");
+    ShowSpeech(Shiori,
+               "もう、おだてても何も出ませんよ？　……でも、教えがいのある生徒さんは大好きです。");
     ShowPlayerLine("じゃあ、また何かあったら教えてもらえますか。");
     ShowSpeech(Shiori, "もちろん！　それと、講習会の外で『先生』はやめてくださいね。");
     ShowPlayerLine("じゃあ、なんて呼べば？");
@@ -130,12 +138,12 @@ void PlayChapterTrainingDay() {
     showSaraAndShiori("nomiyashi2", 120, 2870);
     ShowPartnerLine("ねえねえ、せっかくだし、みんなで何かゲームしようよ！");
     ShowPlayerLine("ゲーム？");
-    ShowSpeech(Shiori, "それなら、教育課の飲み会名物『山手線ゲーム』はどうですか？　手拍子に合わせてお題に答えるんです！");
+    ShowSpeech(Shiori, "それなら、教育課の飲み会名物『山手線ゲーム』はどうですか？　手拍子に合わせ"
+                       "てお題に答えるんです！");
 
     PlayWordChainGame();
     ChangeMusic("LLWork2.mid");
     OpenScene("nomiyabase");
-    UnloadWordChainWindow();
 
     showSaraAndShiori("nomiyahoj2", 3960, 2730);
     ShowPartnerLine("あー、楽しかった！　北条さん、強すぎだよー。");
@@ -147,7 +155,8 @@ void PlayChapterTrainingDay() {
     HideSprite(1);
     ShowSpeech(Konatsu, "部長、ごちそうさまでしたっ！");
     ShowPlayerLine("えっ、俺のおごりなのか？");
-    ShowSpeech(Konatsu, "部長だもん、当然でしょ？　シオちゃん先生も北条さんも、部長にお礼言ってたよ。");
+    ShowSpeech(Konatsu,
+               "部長だもん、当然でしょ？　シオちゃん先生も北条さんも、部長にお礼言ってたよ。");
     ShowPlayerLine("……まあ、部長だしな。");
 
     SavePoint("Scene4");

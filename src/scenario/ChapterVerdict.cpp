@@ -32,25 +32,32 @@ void thePresidentsSecret(const QString& oldCompany, const QString& kun) {
     ShowSpeech(President, "うむ、ご苦労だった。" + PlayerFamilyName + "くん、まずは楽にしたまえ。");
     ShowPlayerLine("は、はい。……あの、社長、本日はどういったご用件で？");
     ShowSpeech(President, "君がわが社に来てからの働きぶりは、すべて見せてもらったよ。");
-    ShowPartnerLine("社長、" + kun + "すごいんですよ！　どのお仕事も、ぜーんぶ定時までに片付けたんです！");
+    ShowPartnerLine("社長、" + kun +
+                    "すごいんですよ！　どのお仕事も、ぜーんぶ定時までに片付けたんです！");
     ShowSpeech(President, "うむ。仕事の腕も、ほかの部署との人脈づくりも申し分ない。");
     ShowPlayerLine("あ、ありがとうございます。");
-    ShowSpeech(President, "実は君を、前の会社" + oldCompany + "から引き抜いたのには、わけがあってね。");
+    ShowSpeech(President,
+               "実は君を、前の会社" + oldCompany + "から引き抜いたのには、わけがあってね。");
     ShowPlayerLine("わけ、ですか？");
     ShowSpeech(President, "わが社の本当の姿は……人材派遣会社なのだ。");
     ShowPlayerLine("人材派遣……？　でも、俺たちは普通に仕事を……。");
-    ShowSpeech(PresidentRobot, "ソシテ、ワタシは社長君３号。管理職を育てるための、社長ロボットなのダ。");
+    ShowSpeech(PresidentRobot,
+               "ソシテ、ワタシは社長君３号。管理職を育てるための、社長ロボットなのダ。");
     ShowPlayerLine("ロ、ロボット!?");
     ShowPartnerLine("あー、やっぱり気づいてなかったんだ……。");
-    ShowSpeech(PresidentRobot, "キミがここで過ごした日々ハ、すべて管理職を育てるためのシミュレーションだったのダ。");
+    ShowSpeech(
+        PresidentRobot,
+        "キミがここで過ごした日々ハ、すべて管理職を育てるためのシミュレーションだったのダ。");
     ShowPlayerLine("シミュレーション……？　じゃあ、係長も課長も部長も……。");
     ShowSpeech(PresidentRobot, "すべて訓練の一環ダ。キミの成績は、たいへん優秀であっタ。");
     ShowSpeech(PresidentRobot, "シカシ……。");
     ShowPlayerLine("しかし？");
     ShowSpeech(PresidentRobot, "管理職として派遣するには、最後の条件がひとつ足りナイ。");
-    ShowSpeech(PresidentRobot, "キミには、支えてくれる恋人がいなイ。独り身の管理職は、不合格なのダ。");
+    ShowSpeech(PresidentRobot,
+               "キミには、支えてくれる恋人がいなイ。独り身の管理職は、不合格なのダ。");
     ShowPlayerLine("そ、そんな理由で!?");
-    ShowSpeech(PresidentRobot, "データに例外はナイ。残念だが" + PlayerFamilyName + "くん、キミは――");
+    ShowSpeech(PresidentRobot,
+               "データに例外はナイ。残念だが" + PlayerFamilyName + "くん、キミは――");
     ShowPartnerLine("ちょっと待ったーっ！");
 }
 
@@ -63,11 +70,13 @@ void konatsuObjects(const QString& kun) {
     ShowPlayerLine("は、はい……。");
 
     showPresident();
-    ShowSpeech(PresidentRobot, "ピピピ……該当データなし。" + PlayerFamilyName + "くんの交際記録は、ゼロ件ダ。");
+    ShowSpeech(PresidentRobot,
+               "ピピピ……該当データなし。" + PlayerFamilyName + "くんの交際記録は、ゼロ件ダ。");
     ShowSpeech(PresidentRobot, "春日くん、ウソはいけないヨ。");
 
     showKonatsuBurstingIn(true);
-    ShowSpeech(Konatsu, "ウソじゃありません！　だって" + kun + "の彼女は……今、ここに来てるんですから！");
+    ShowSpeech(Konatsu,
+               "ウソじゃありません！　だって" + kun + "の彼女は……今、ここに来てるんですから！");
     HideSprite(1);
 }
 
@@ -80,10 +89,12 @@ void theAftermath(const QString& newCompany) {
     ShowNarration("その後――。");
     ChangeMusic("OsigotoMae.mid");
     ShowNarration("俺は今、派遣先の会社で、三人の女性スタッフをまとめる管理職として働いている。");
-    ShowNarration("ときどき、" + newCompany + "研修ビルへ顔を出す。見慣れた顔が、にこやかに迎えてくれる。");
+    ShowNarration("ときどき、" + newCompany +
+                  "研修ビルへ顔を出す。見慣れた顔が、にこやかに迎えてくれる。");
     ShowNarration("今日はロビーに、新人らしい若い男がひとり、緊張した顔で立っていた。");
     ShowNarration("彼もきっと、これから彼女たちと出会うのだろう。");
-    ShowNarration("研修プログラムは、俺のときよりさらに改良されたらしい。……社長君も、もう４号だとか。");
+    ShowNarration(
+        "研修プログラムは、俺のときよりさらに改良されたらしい。……社長君も、もう４号だとか。");
     Silence();
 }
 
@@ -93,7 +104,8 @@ void PlayChapterVerdict() {
     const QString oldCompany = OldCompanyName();
     const QString newCompany = NewCompanyName();
     const QString kun = PlayerKun();
-    const QString backToWork = "はーい、みなさーん！　お昼休みはおしまいですよー！　お仕事にもどってくださーい！";
+    const QString backToWork =
+        "はーい、みなさーん！　お昼休みはおしまいですよー！　お仕事にもどってくださーい！";
 
     OpenScene("pdntroom");
     ChangeMusic("president.mid");

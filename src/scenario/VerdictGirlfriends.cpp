@@ -43,7 +43,9 @@ void shiho(const QString& kun) {
     ShowSpeech(Shiho, "はーい！　" + PlayerFamilyName + "部長の彼女は、このわたしでーす！");
     ShowPlayerLine("シホリン!?");
     ShowPresidentLine("人事課の野々宮くん……！");
-    ShowSpeech(Shiho, "屋上でボールを投げそこねたあの日から、ずっと気になってたんです。一生懸命な人だなって。");
+    ShowSpeech(
+        Shiho,
+        "屋上でボールを投げそこねたあの日から、ずっと気になってたんです。一生懸命な人だなって。");
     ShowPartnerLine(kun + "、よかったね！");
     ShowPlayerLine("小夏……さては、ゆうべの店からシホリンに連絡してたな？");
     ShowPresidentLine("ムムム……人事の人間に推されては、認めざるをえまイ……。");
@@ -54,7 +56,8 @@ void sumire(const QString& kun) {
     ShowSpeech(Sumire, "お待ちになって。" + PlayerFamilyName + "部長の恋人は、わたくしですわ。");
     ShowPlayerLine("すみれさん!?");
     ShowPresidentLine("管財課の桐生くん……！");
-    ShowSpeech(Sumire, "あの見事なホームランを、自分で取りに走ってくださった背中……。あの日から、お慕いしておりましたの。");
+    ShowSpeech(Sumire, "あの見事なホームランを、自分で取りに走ってくださった背中……。あの日から、お"
+                       "慕いしておりましたの。");
     ShowSpeech(Sumire, "こんなに誠実な方を不合格にするなんて、管財課として見過ごせませんわ。");
     ShowPartnerLine(kun + "、おめでとう！");
     ShowPlayerLine("小夏……ゆうべの店で電話してたのは、このためだったのか。");
@@ -63,7 +66,8 @@ void sumire(const QString& kun) {
 
 void makoto(const QString& kun) {
     using Speaker::Makoto;
-    ShowSpeech(Makoto, "失礼します。" + PlayerFamilyName + "部長とお付き合いしているのは、わたしです。");
+    ShowSpeech(Makoto,
+               "失礼します。" + PlayerFamilyName + "部長とお付き合いしているのは、わたしです。");
     ShowPlayerLine("大河内さん!?");
     ShowPresidentLine("経理課の大河内くん……！");
     ShowSpeech(Makoto, "屋上で派手に転んだ部長に手を貸したあの日から、放っておけなくなりました。");
@@ -92,7 +96,9 @@ void naho(const QString& kun) {
     ShowSpeech(Naho, "あ、あの……！　" + PlayerFamilyName + "部長の彼女は……わ、わたしです！");
     ShowPlayerLine("東雲さん!?");
     ShowPresidentLine("勤労課の東雲くん……！");
-    ShowSpeech(Naho, "カラオケで、わたしの好きなアニソンを一緒に歌ってくれて……すごく、うれしかったんです。");
+    ShowSpeech(
+        Naho,
+        "カラオケで、わたしの好きなアニソンを一緒に歌ってくれて……すごく、うれしかったんです。");
     ShowPlayerLine("東雲さん……。");
     ShowSpeech(Naho, "部長は、部下の残業のことまで、いつも気にかけてくれる人です。");
     ShowSpeech(Naho, "そんな部長を不合格にするなんて……勤労課が黙っていません！");
@@ -103,7 +109,8 @@ void naho(const QString& kun) {
 
 void shiori(const QString& kun) {
     using Speaker::Shiori;
-    ShowSpeech(Shiori, "はーい、ちょっと失礼しますね！　" + PlayerFamilyName + "部長の彼女は、わたしです！");
+    ShowSpeech(Shiori, "はーい、ちょっと失礼しますね！　" + PlayerFamilyName +
+                           "部長の彼女は、わたしです！");
     ShowPlayerLine("シオちゃん!?");
     ShowPresidentLine("教育課の久留米くん……！");
     ShowSpeech(Shiori, "苦手な表計算に一生懸命取り組む部長を見て、いいなって思ったんです。");
@@ -117,12 +124,16 @@ void shiori(const QString& kun) {
 
 void sara(const QString& kun) {
     using Speaker::Sara;
-    ShowSpeech(Sara, "失礼いたします。" + PlayerFamilyName + "部長とお付き合いしているのは、わたくしです。");
+    ShowSpeech(Sara, "失礼いたします。" + PlayerFamilyName +
+                         "部長とお付き合いしているのは、わたくしです。");
     ShowPlayerLine("北条さん!?");
     ShowPresidentLine("ひ、秘書の北条くん……！　キミまで……！");
-    ShowSpeech(Sara, "講習会の夜、表計算を教えてくださると約束してくださったときから、気になっておりました。");
+    ShowSpeech(
+        Sara,
+        "講習会の夜、表計算を教えてくださると約束してくださったときから、気になっておりました。");
     ShowPlayerLine("北条さん……。");
-    ShowSpeech(Sara, "社長のおそばで多くの管理職候補を見てまいりましたが、部長ほど誠実な方はおりません。");
+    ShowSpeech(
+        Sara, "社長のおそばで多くの管理職候補を見てまいりましたが、部長ほど誠実な方はおりません。");
     ShowSpeech(Sara, "秘書として申し上げます。この方を不合格にするのは、わが社の損失です。");
     ShowPartnerLine("北条さん、かっこいい……！　" + kun + "、おめでとう！");
     ShowPlayerLine("小夏……ゆうべの店で、北条さんに頼んでくれたのか。");
@@ -138,9 +149,12 @@ void konatsu(const QString& kun) {
     ShowPresidentLine("春日くん、キミが……!?");
     ShowSpeech(Konatsu, "ゆうべ、" + kun + "が言ってくれたんです。わたしがタイプだって。");
     ShowPresidentLine("ピピ……し、しかしキミは、この研修の……。");
-    ShowSpeech(Konatsu, "研修のパートナー役だってことは、わかってます。でも、この気持ちは研修じゃありません！");
+    ShowSpeech(
+        Konatsu,
+        "研修のパートナー役だってことは、わかってます。でも、この気持ちは研修じゃありません！");
     ShowPresidentLine("ムム……。");
-    ShowSpeech(Konatsu, "最初の日から、ずっととなりにいたんだもん。" + kun + "のいいところ、誰よりも知ってます！");
+    ShowSpeech(Konatsu, "最初の日から、ずっととなりにいたんだもん。" + kun +
+                            "のいいところ、誰よりも知ってます！");
     ShowPresidentLine("……ワタシのデータには、恋心という項目がなかったようダ……。");
 }
 

@@ -27,8 +27,8 @@ void PlayChapterFirstBigJob() {
     ShowSpeech(Konatsu, "むっ、今ちょっと迷ったでしょ。それに" + kun +
                             "には、ほかの課のお友達もいるじゃない。");
     ShowPlayerLine("屋上で知り合った人たちか。手を貸してくれるかな。");
-    ShowSpeech(Konatsu, "困ったときは呼んでみなよ。" + newCompany +
-                            "は、横のつながりが大事な会社なんだから。");
+    ShowSpeech(Konatsu,
+               "困ったときは呼んでみなよ。" + newCompany + "社員は、横のつながりが命なんだから。");
     ShowPlayerLine("そうか。じゃあ、明日はよろしく頼むよ。");
     ShowNarration("人脈も実力のうち、か。前の会社では、そんなこと考えたこともなかったな。");
 

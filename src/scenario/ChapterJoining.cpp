@@ -22,8 +22,8 @@ void PlayChapterJoining() {
     ShowNarration("差出人は" + newCompany +
                   "人事部。丁寧な文面で、ぜひ当社へお迎えしたい、とある。"
                   "いわゆるヘッドハンティングだ。");
-    ShowNarration("こんな俺に、" + newCompany +
-                  "がなぜ？　首をひねりながらも、気がつけば俺は面接の席に座っていた。");
+    ShowNarration("こんな俺をなぜ？　首をひねりながらも、気がつけば俺は" + newCompany +
+                  "本社の面接室に座っていた。");
     ShowNarration("そして――。");
 
     SetBackground("jimusitu");

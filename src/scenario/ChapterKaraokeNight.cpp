@@ -1,5 +1,6 @@
 #include "minigames/MiniGames.h"
 #include "scenario/Chapters.h"
+#include "scenario/Figures.h"
 #include "scenario/Heroines.h"
 #include "scenario/Stage.h"
 #include "settings/Settings.h"
@@ -17,18 +18,11 @@ using Speaker::Naho;
 // At the bar table ここな sits left in slot 0 and 菜穂 right in slot 1; the mouth moves to
 // whoever speaks.
 void kokonaAtTheBar(const QString& text) {
-    PlaceSprite(2, 1450, 2350, "nomiyacoc2");
-    ShowSpeech(Kokona, text);
+    SpeakAt(Kokona, 1450, 2350, "nomiyacoc2", text);
 }
 
 void nahoAtTheBar(const QString& text) {
-    PlaceSprite(2, 5250, 2230, "nomiyanah2");
-    ShowSpeech(Naho, text);
-}
-
-void showKonatsuAtTheBar() {
-    ShowSprite(0, 5280, 0, "nomiyakona1");
-    PlaceSprite(2, 5280, 1750, "nomiyakona2");
+    SpeakAt(Naho, 5250, 2230, "nomiyanah2", text);
 }
 
 void introductionsAndToast(const QString& kun) {
@@ -92,7 +86,8 @@ void PlayChapterKaraokeNight() {
 
     OpenScene("jimusitu");
     Silence();
-    ShowNarration("それから一週間。" + newCompany + "の部長の椅子にも、少しずつなじんできた。");
+    ShowNarration("給湯室でカラオケに誘われてから一週間。" + newCompany +
+                  "部長の椅子にも、少しずつなじんできた。");
     ChangeMusic("LLWork2.mid");
 
     ShowPartnerPose(1);
@@ -120,7 +115,7 @@ void PlayChapterKaraokeNight() {
     HideSprite(2);
     SetBackground("nomiyabase");
     ShowNarration("そして――。");
-    showKonatsuAtTheBar();
+    ShowFigure(Figures::KonatsuAtTheBar);
     ShowSpeech(Konatsu, "カラオケの前に、まずは腹ごしらえ！　" + kun + "、となり座るね。");
 
     introductionsAndToast(kun);
@@ -136,7 +131,7 @@ void PlayChapterKaraokeNight() {
     nahoAtTheBar("わたしも……がんばります。");
     ShowPlayerLine("よし、カラオケに移動だ！");
 
-    showKonatsuAtTheBar();
+    ShowFigure(Figures::KonatsuAtTheBar);
     HideSprite(1);
     ShowSpeech(Konatsu, kun + "、今日はね、カラオケで新しい遊びを考えてきたんだ。");
     ShowPlayerLine("新しい遊び？");

@@ -1,5 +1,6 @@
 #include "minigames/MiniGames.h"
 #include "scenario/Chapters.h"
+#include "scenario/Figures.h"
 #include "scenario/Heroines.h"
 #include "scenario/Stage.h"
 #include "settings/Settings.h"
@@ -16,25 +17,9 @@ using Speaker::Makoto;
 using Speaker::Shiho;
 using Speaker::Sumire;
 
-void showShihoInVolleyballKit() {
-    ShowSprite(0, 960, 0, "shihovb");
-    PlaceSprite(2, 3380, 1320, "sh_m");
-}
-
-void showShiho() {
-    ShowSprite(0, 960, 0, "shihorin");
-    PlaceSprite(2, 2880, 2520, "shiho_m");
-}
-
-void showSumire() {
-    ShowSprite(0, 2520, 0, "sumire");
-    PlaceSprite(2, 2520, 2423, "sumire_m");
-}
-
-void showMakoto() {
-    ShowSprite(0, 1320, 240, "mako");
-    PlaceSprite(2, 3400, 1680, "mako_m");
-}
+constexpr Figure kShihoInVolleyballKit{"shihovb", 960, 0, "sh_m", 3380, 1320};
+constexpr Figure kSumire{"sumire", 2520, 0, "sumire_m", 2520, 2423};
+constexpr Figure kMakoto{"mako", 1320, 240, "mako_m", 3400, 1680};
 
 // The ball bounces in from the left, each bounce a little lower than the last.
 void rollBallIn() {
@@ -58,7 +43,7 @@ void throwOverhand() {
     }
     ShowPlayerLine("あちゃー……。");
     SetBackground("okujo2");
-    showShiho();
+    ShowFigure(Figures::ShihoAtTheOffice);
     ShowSpeech(Shiho, "あははっ！　係長、どこに投げてるんですかー？　見事なノーコンですね！");
     ShowPlayerLine("面目ない……。ところで、どうして俺の名前を知ってるの？");
     ShowSpeech(Shiho, "わたし、人事課の野々宮志保です。" + PlayerFamilyName +
@@ -85,7 +70,7 @@ void throwUnderhand() {
     ShowPlayerLine("……ホームランだ。");
     ShowPlayerLine("しまった、給水塔の裏まで飛んでったぞ。取ってこないと……。");
     SetBackground("okujo2");
-    showSumire();
+    ShowFigure(kSumire);
     ShowSpeech(Sumire, "まあ、わざわざ取ってきてくださったんですね。ありがとうございます。");
     ShowPlayerLine("いや、飛ばしたのは俺だから……。とんでもない方向に投げてすみません。");
     ShowSpeech(Sumire, "ふふ、見事な放物線でしたわ。わたくし、管財課の桐生すみれと申します。");
@@ -105,7 +90,7 @@ void carryTheBall() {
     FlashBackground("okujo1", 3, 20);
     ShowPlayerLine("いてててて……。");
     SetBackground("okujo2");
-    showMakoto();
+    ShowFigure(kMakoto);
     ShowSpeech(Makoto, "……大丈夫ですか。見事な転びっぷりでしたね。");
     ShowPlayerLine("ああ、なんとか……。ボールを届けようとしただけなんだけど。");
     ShowSpeech(Makoto, "手を貸します。はい、せーの。……経理課の大河内真琴です。");
@@ -120,21 +105,21 @@ void carryTheBall() {
 void afterTheGame() {
     switch (CandidateHeroine[1]) {
     case 1:
-        showShiho();
+        ShowFigure(Figures::ShihoAtTheOffice);
         ShowSpeech(Shiho, "係長、ナイスレシーブでした！　見直しちゃいました！");
         ShowPlayerLine("最初の一球がひどすぎただけだよ。");
         ShowSpeech(Shiho, "またお昼に誘いますね。人事課の情報網で、すぐ見つけちゃいますから！");
         ShowPlayerLine("……それ、ちょっと怖いな。");
         break;
     case 2:
-        showSumire();
+        ShowFigure(kSumire);
         ShowSpeech(Sumire, "お上手でしたわ。あの放物線の方と同じ人とは思えませんわね。");
         ShowPlayerLine("それは言わない約束で……。");
         ShowSpeech(Sumire, "ふふ。備品のことで困ったら、いつでも管財課へいらしてくださいな。");
         ShowPlayerLine("ありがとう。そのときは頼りにさせてもらうよ。");
         break;
     case 3:
-        showMakoto();
+        ShowFigure(kMakoto);
         ShowSpeech(Makoto, "お疲れさまでした。係長、意外と動けるんですね。");
         ShowPlayerLine("意外と、は余計だよ。");
         ShowSpeech(Makoto, "転んだ人があれだけ拾えたなら、上出来です。");
@@ -173,8 +158,8 @@ void PlayChapterRooftop() {
     ChangeMusic("yuutu.mid");
     ShowNarration("新しい職場に来て数日。俺はまだ、このペースについていけずにいる。");
     ShowNarration("なにしろ入社二日目で係長だ。前の会社なら十年はかかる出世である。");
-    ShowNarration("それにしても" + newCompany +
-                  "は、美人ばかりの社内といい、妙なしきたりといい、何かと変わった会社だ。");
+    ShowNarration("それにしても、美人ばかりの社内といい、妙なしきたりといい、" + newCompany +
+                  "本社での毎日は驚きの連続だ。");
 
     ChangeMusic("LLWork2.mid");
     ShowPartnerPose(1);
@@ -199,7 +184,7 @@ void PlayChapterRooftop() {
     FollowMusic("OsigotoMae.mid");
 
     SetBackground("okujo2");
-    showShihoInVolleyballKit();
+    ShowFigure(kShihoInVolleyballKit);
     ShowSpeech(Shiho,
                "すみませーん！　" + PlayerFamilyName + "係長ー！　そのボール、返してくださーい！");
     ShowNarration("（ん？　なんで俺の名前を知ってるんだ？）");
@@ -224,7 +209,7 @@ void PlayChapterRooftop() {
     }
 
     SetBackground("okujo2");
-    showShihoInVolleyballKit();
+    ShowFigure(kShihoInVolleyballKit);
     ShowSpeech(Shiho, "さあ、人数もそろったし、試合開始でーす！　係長も入ってくださいね！");
 
     PlayVolleyballGame();

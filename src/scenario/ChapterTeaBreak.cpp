@@ -16,13 +16,11 @@ using Speaker::Naho;
 
 // In the kitchenette picture both women stand in the background; only the talking mouth moves.
 void konatsuInKitchenette(const QString& text) {
-    PlaceSprite(2, 1760, 810, "p42_m1");
-    ShowSpeech(Konatsu, text);
+    SpeakAt(Konatsu, 1760, 810, "p42_m1", text);
 }
 
 void nahoInKitchenette(const QString& text) {
-    PlaceSprite(2, 6240, 990, "p42_m2");
-    ShowSpeech(Naho, text);
+    SpeakAt(Naho, 6240, 990, "p42_m2", text);
 }
 
 void goToKitchenette(const QString& kun) {
@@ -86,7 +84,7 @@ void PlayChapterTeaBreak() {
 
     ChangeMusic("OsigotoMae.mid");
     OpenScene("jimusitu");
-    ShowNarration("課長になって数日。" + newCompany + "での仕事にも、ようやく慣れてきた。");
+    ShowNarration("課長になって数日。" + newCompany + "本社の空気にも、ようやく慣れてきた。");
     ShowNarration("ただ、課長ともなると、みんながやたらと気をつかってくれるのが困りものだ。");
     ShowNarration("お茶くらい自分でいれたい。俺はそっと席を立った。");
     ShowNarration("さて、どこへ行こうか。");

@@ -1,5 +1,6 @@
 #include "minigames/MiniGames.h"
 #include "scenario/Chapters.h"
+#include "scenario/Figures.h"
 #include "scenario/Heroines.h"
 #include "scenario/Stage.h"
 #include "settings/Settings.h"
@@ -13,11 +14,6 @@ namespace {
 using Speaker::Konatsu;
 using Speaker::Sara;
 using Speaker::Shiori;
-
-void showKonatsuAtTheBar() {
-    ShowSprite(0, 5280, 0, "nomiyakona1");
-    PlaceSprite(2, 5280, 1750, "nomiyakona2");
-}
 
 void showSaraAndShiori(const QString& mouth, int mouthLeft, int mouthTop) {
     ShowSprite(0, 3960, 960, "nomiyahojo");
@@ -58,8 +54,7 @@ void theCourse() {
 }
 
 void saraAtTheBar() {
-    ShowSprite(0, 3960, 960, "nomiyahojo");
-    PlaceSprite(2, 3960, 2730, "nomiyahoj2");
+    ShowFigure({"nomiyahojo", 3960, 960, "nomiyahoj2", 3960, 2730});
     ShowSpeech(Sara, "久留米先生は、お店の方とお話ししに行かれたようですね。");
     ShowPlayerLine("北条さん、今日はお疲れさまでした。");
     ShowSpeech(Sara, "お疲れさまでした。部長、ワープロが苦手とおっしゃいましたけれど……"
@@ -75,8 +70,7 @@ void saraAtTheBar() {
 }
 
 void shioriAtTheBar() {
-    ShowSprite(0, 120, 960, "nomiyashio");
-    PlaceSprite(2, 120, 2870, "nomiyashi2");
+    ShowFigure({"nomiyashio", 120, 960, "nomiyashi2", 120, 2870});
     ShowSpeech(Shiori, "北条さんは、社長からお電話があって、ちょっと席を外されましたー。");
     ShowPlayerLine("秘書さんも大変だな。先生、今日はありがとうございました。");
     ShowSpeech(
@@ -100,7 +94,8 @@ void PlayChapterTrainingDay() {
 
     OpenScene("jimusitu");
     Silence();
-    ShowNarration("それから一週間。" + newCompany + "の部長の椅子にも、少しずつなじんできた。");
+    ShowNarration("講習会に申し込んでから一週間。" + newCompany +
+                  "部長としての毎日は、相変わらずあわただしい。");
     ChangeMusic("LLWork2.mid");
 
     ShowPartnerPose(1);
@@ -127,7 +122,7 @@ void PlayChapterTrainingDay() {
     HideSprite(2);
     SetBackground("nomiyabase");
     ShowNarration("そして――。");
-    showKonatsuAtTheBar();
+    ShowFigure(Figures::KonatsuAtTheBar);
     ShowSpeech(Konatsu, "かんぱーい！　講習会、おつかれさまでしたー！");
 
     if (courseAnswer == 1)
@@ -151,7 +146,7 @@ void PlayChapterTrainingDay() {
     ShowPlayerLine("俺はぜんぜん答えが出てこなかったな……。");
     ShowPartnerLine("それじゃ、今日はこのへんでお開きにしよっか！");
 
-    showKonatsuAtTheBar();
+    ShowFigure(Figures::KonatsuAtTheBar);
     HideSprite(1);
     ShowSpeech(Konatsu, "部長、ごちそうさまでしたっ！");
     ShowPlayerLine("えっ、俺のおごりなのか？");

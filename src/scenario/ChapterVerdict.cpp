@@ -1,4 +1,5 @@
 #include "scenario/Chapters.h"
+#include "scenario/Figures.h"
 #include "scenario/Heroines.h"
 #include "scenario/Stage.h"
 #include "scenario/VerdictGirlfriends.h"
@@ -14,8 +15,7 @@ using Speaker::President;
 using Speaker::PresidentRobot;
 
 void showPresident() {
-    ShowSprite(0, 720, 840, "presi1");
-    PlaceSprite(2, 2790, 3360, "presi2");
+    ShowFigure({"presi1", 720, 840, "presi2", 2790, 3360});
 }
 
 void showKonatsuBurstingIn(bool withOverlay) {
@@ -134,8 +134,7 @@ void PlayChapterVerdict() {
 
     theAftermath(newCompany);
     if (EndingHeroine == 8) {
-        ShowSprite(0, 960, 0, "shihorin");
-        PlaceSprite(2, 2880, 2520, "shiho_m");
+        ShowFigure(Figures::ShihoAtTheOffice);
         ShowSpeech(Speaker::Shiho, backToWork);
     } else {
         ShowPartnerPose(2);

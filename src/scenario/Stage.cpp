@@ -6,6 +6,7 @@
 #include "platform/Screen.h"
 #include "sound/TR_Midi.h"
 #include "ui/ImageControl.h"
+#include "ui/Lines.h"
 #include "ui/MainMessage.h"
 #include "ui/MainPicture.h"
 #include "ui/Placement.h"
@@ -52,6 +53,17 @@ void PlaceSprite(int slot, int leftTwips, int topTwips, const QString& picture) 
 void ShowSprite(int slot, int leftTwips, int topTwips, const QString& picture) {
     PlaceSprite(slot, leftTwips, topTwips, picture);
     face(slot).show();
+}
+
+void ShowFigure(const Figure& figure) {
+    ShowSprite(0, figure.bodyLeft, figure.bodyTop, QString::fromLatin1(figure.body));
+    PlaceSprite(2, figure.mouthLeft, figure.mouthTop, QString::fromLatin1(figure.mouth));
+}
+
+void SpeakAt(const QString& speaker, int mouthLeft, int mouthTop, const QString& mouth,
+             const QString& text) {
+    PlaceSprite(2, mouthLeft, mouthTop, mouth);
+    ShowSpeech(speaker, text);
 }
 
 void HideSprite(int slot) {

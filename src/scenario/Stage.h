@@ -22,6 +22,22 @@ void ShowSprite(int slot, int leftTwips, int topTwips, const QString& picture);
 // The same but leaves the slot hidden: a talking overlay waits for ShowSpeech to flash it.
 void PlaceSprite(int slot, int leftTwips, int topTwips, const QString& picture);
 void HideSprite(int slot);
+
+// A character on the stage: the body shown in slot 0 and the talking mouth placed in slot 2.
+struct Figure {
+    const char* body;
+    int bodyLeft;
+    int bodyTop;
+    const char* mouth;
+    int mouthLeft;
+    int mouthTop;
+};
+void ShowFigure(const Figure& figure);
+
+// The mouth overlay moves to the speaker's face, then she speaks (scenes where several people
+// stand in one picture or sit at one table).
+void SpeakAt(const QString& speaker, int mouthLeft, int mouthTop, const QString& mouth,
+             const QString& text);
 void RevealSprite(int slot);
 // Loads the empty picture into the slot.
 void ClearSprite(int slot);

@@ -10,18 +10,9 @@
 namespace QVN {
 namespace {
 
-struct GirlfriendPictures {
-    const char* body;
-    int bodyLeft;
-    int bodyTop;
-    const char* mouth;
-    int mouthLeft;
-    int mouthTop;
-};
-
 // By EndingHeroine 1 to 8. 詩織 has no talking overlay of her own in this scene and borrows
 // すみれ's, placed on her face.
-constexpr std::array<GirlfriendPictures, 8> kPictures{{
+constexpr std::array<Figure, 8> kGirlfriends{{
     {"end_shiho", 1080, 0, "end_shiho2", 3240, 2200},
     {"end_sumire", 1080, 0, "end_sumire2", 3200, 2300},
     {"end_mako", 600, 0, "end_mako2", 3220, 2280},
@@ -33,9 +24,7 @@ constexpr std::array<GirlfriendPictures, 8> kPictures{{
 }};
 
 void stepForward(Int16 heroine) {
-    const GirlfriendPictures& p = kPictures[static_cast<std::size_t>(heroine - 1)];
-    ShowSprite(0, p.bodyLeft, p.bodyTop, p.body);
-    PlaceSprite(2, p.mouthLeft, p.mouthTop, p.mouth);
+    ShowFigure(kGirlfriends[static_cast<std::size_t>(heroine - 1)]);
 }
 
 void shiho(const QString& kun) {

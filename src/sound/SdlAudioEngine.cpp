@@ -11,8 +11,10 @@
 
 namespace sound {
 
-SdlAudioEngine::SdlAudioEngine()
-    : m_started(std::async(std::launch::async, [this] { start(); }).share()) {}
+SdlAudioEngine::SdlAudioEngine() {
+    // Started only here, in the body: the worker fills members that must exist by then.
+    m_started = std::async(std::launch::async, [this] { start(); }).share();
+}
 
 SdlAudioEngine::~SdlAudioEngine() {
     waitUntilReady();

@@ -11,10 +11,7 @@
 GOverform::GOverform() {
     setWindowTitle(QStringLiteral("Quorvin"));
     setClientSizeTwips(5940, 4260);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
-    setAutoFillBackground(true);
+    setBackColor(Qt::black);
     setFont(ui::GameFont(9));
 
     Picture1 = new QWidget(this);

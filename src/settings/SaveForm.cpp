@@ -23,10 +23,7 @@ const QSize kFramePixels(120, 120);
 SaveForm::SaveForm() {
     setWindowTitle(QStringLiteral("Quorvin SaveForm"));
     setClientSizeTwips(3075, 2295);
-    QPalette card = palette();
-    card.setColor(QPalette::Window, kCardPink);
-    setPalette(card);
-    setAutoFillBackground(true);
+    setBackColor(kCardPink);
     setFont(ui::GameFont(9));
 
     Label1 = new QLabel(QStringLiteral("ここまでのお仕事を、記録しましょう?"), this);

@@ -4,8 +4,10 @@
 #include "scenario/Chapters.h"
 #include "scenario/Heroines.h"
 #include "support/FakeAudioEngine.h"
+#include "support/KaraokePlayer.h"
 #include "support/ScriptedPlayer.h"
 #include "support/TestEnvironment.h"
+#include "support/VolleyballPlayer.h"
 #include "ui/ClickableLabel.h"
 #include "ui/ImageControl.h"
 #include "ui/MainMessage.h"
@@ -48,6 +50,13 @@ public:
         QVN::PlayerFamilyName = QStringLiteral("山田");
         QVN::PlayerGivenName = QStringLiteral("太郎");
         player.addHandler([this] { return record(); });
+        // A game that waits for its fanfare to end gets it over at once.
+        m_fanfares.setInterval(1);
+        QObject::connect(&m_fanfares, &QTimer::timeout, [this] {
+            if (audio.openMidi == QStringLiteral("wgfanf.mid") && audio.midiPlaying())
+                audio.finishPiece();
+        });
+        m_fanfares.start();
     }
 
     // The stage at the first line whose text contains the fragment.
@@ -66,6 +75,8 @@ public:
     QList<Snapshot> snapshots;
 
 private:
+    QTimer m_fanfares;
+
     bool record() {
         if (!SharedForm<MainMessage>::IsLoaded() || !SharedForm<MainPicture>::IsLoaded())
             return false;
@@ -216,6 +227,7 @@ void StoryTest::rooftopAnswerPicksTheFirstCandidate() {
     QFETCH(QString, nickname);
     StoryRun run;
     run.player.queueChoice(answer);
+    VolleyballPlayer volleyball(VolleyballPlayer::Aim::GoodTosses);
 
     QVN::PlayChapterRooftop();
 
@@ -295,6 +307,7 @@ void StoryTest::middleChapterAnswerPicksTheSecondCandidate() {
     QFETCH(QString, body);
     StoryRun run;
     run.player.queueChoice(answer);
+    KaraokePlayer karaoke(run.audio, KaraokePlayer::Style::FollowsHints);
 
     if (route == 1)
         QVN::PlayChapterKaraokeNight();

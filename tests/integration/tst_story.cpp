@@ -97,6 +97,12 @@ private:
     }
 };
 
+// What the last accepted save point stored: resume code and the two candidate picks.
+QStringList savedKeys() {
+    return {QVN::ReadKey(QVN::Key::FormColor), QVN::ReadKey(QVN::Key::FormLocate1),
+            QVN::ReadKey(QVN::Key::FormLocate2)};
+}
+
 } // namespace
 
 class StoryTest : public QObject {
@@ -115,6 +121,8 @@ private slots:
     void joiningPlaysFromTheLetterToThePromotion();
     void rooftopAnswerPicksTheFirstCandidate_data();
     void rooftopAnswerPicksTheFirstCandidate();
+    void workChaptersSaveTheirPicksAndTheNextStage_data();
+    void workChaptersSaveTheirPicksAndTheNextStage();
     void teaBreakAnswerPicksTheRoute_data();
     void teaBreakAnswerPicksTheRoute();
     void middleChapterAnswerPicksTheSecondCandidate_data();
@@ -163,21 +171,28 @@ void StoryTest::joiningPlaysFromTheLetterToThePromotion_data() {
     QTest::addColumn<QString>("oldCompany");
     QTest::addColumn<QString>("newCompany");
     QTest::addColumn<QString>("letter");
-    QTest::newRow("names typed") << "旧田商事"
-                                 << "新星産業"
-                                 << "今の勤め先旧田商事で";
-    QTest::newRow("names left empty") << ""
-                                      << ""
-                                      << "今の勤め先で";
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<QStringList>("saved");
+    QTest::newRow("names typed, saved")
+        << "旧田商事"
+        << "新星産業"
+        << "今の勤め先旧田商事で" << true << QStringList{"100", "0", "0"};
+    QTest::newRow("names left empty, not saved")
+        << ""
+        << ""
+        << "今の勤め先で" << false << QStringList{"", "", ""};
 }
 
 void StoryTest::joiningPlaysFromTheLetterToThePromotion() {
     QFETCH(QString, oldCompany);
     QFETCH(QString, newCompany);
     QFETCH(QString, letter);
+    QFETCH(bool, save);
+    QFETCH(QStringList, saved);
     QVN::WriteKey(QVN::Key::OldCompany, oldCompany);
     QVN::WriteKey(QVN::Key::NewCompany, newCompany);
     StoryRun run;
+    run.player.queueSaveAnswer(save);
 
     QVN::PlayChapterJoining();
 
@@ -198,6 +213,7 @@ void StoryTest::joiningPlaysFromTheLetterToThePromotion() {
     QVERIFY(run.saw("山田くんって呼ぶね"));
     QVERIFY(run.snapshots.last().text.contains(QStringLiteral("好きにしてくれ")));
     QCOMPARE(QVN::ReadKey(QVN::Key::SceneID), QStringLiteral("1"));
+    QCOMPARE(savedKeys(), saved);
     QVERIFY(run.audio.midiPlayed.contains(QStringLiteral("LLWork2.mid")));
 }
 
@@ -242,6 +258,50 @@ void StoryTest::rooftopAnswerPicksTheFirstCandidate() {
     QCOMPARE(afterTheGame->music, QStringLiteral("OsigotoMae.mid"));
     QVERIFY(run.saw(nickname));
     QCOMPARE(QVN::ReadKey(QVN::Key::SceneID), QStringLiteral("1"));
+    QCOMPARE(savedKeys(), (QStringList{"101", QString::number(candidate), "0"}));
+}
+
+void StoryTest::workChaptersSaveTheirPicksAndTheNextStage_data() {
+    QTest::addColumn<bool>("directorJob");
+    QTest::addColumn<int>("rooftop");
+    QTest::addColumn<int>("middle");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("stage");
+    QTest::addColumn<QStringList>("saved");
+    QTest::newRow("big job, met her on the rooftop")
+        << false << 1 << 0 << "昨日の仕事を手伝ってもらった件"
+        << "2" << QStringList{"102", "1", "0"};
+    QTest::newRow("big job, met someone else") << false << 3 << 0 << "人事課の女の子のことか"
+                                               << "2" << QStringList{"102", "3", "0"};
+    QTest::newRow("director's job") << true << 2 << 6 << "今夜って、あいてる"
+                                    << "4" << QStringList{"105", "2", "6"};
+}
+
+void StoryTest::workChaptersSaveTheirPicksAndTheNextStage() {
+    QFETCH(bool, directorJob);
+    QFETCH(int, rooftop);
+    QFETCH(int, middle);
+    QFETCH(QString, line);
+    QFETCH(QString, stage);
+    QFETCH(QStringList, saved);
+    QVN::CandidateHeroine = {0, static_cast<Int16>(rooftop), static_cast<Int16>(middle), 0};
+    StoryRun run;
+
+    if (directorJob)
+        QVN::PlayChapterDirectorJob();
+    else
+        QVN::PlayChapterFirstBigJob();
+
+    const std::optional<Snapshot> seen = run.at(line);
+    QVERIFY(seen);
+    if (directorJob) {
+        // The invitation comes with her blush over pose 1.
+        QCOMPARE(seen->face[1].picture, QStringLiteral("kona_1b"));
+        QVERIFY(seen->face[1].visible);
+    }
+    QCOMPARE(QVN::ReadKey(QVN::Key::SceneID), stage);
+    QCOMPARE(savedKeys(), saved);
+    QCOMPARE(QVN::RouteBranch, Int16{0});
 }
 
 void StoryTest::teaBreakAnswerPicksTheRoute_data() {
@@ -256,6 +316,7 @@ void StoryTest::teaBreakAnswerPicksTheRoute() {
     QFETCH(QString, answer);
     QFETCH(int, route);
     QFETCH(QString, background);
+    QVN::CandidateHeroine[1] = 2;
     StoryRun run;
     run.player.queueChoice(answer);
 
@@ -265,6 +326,7 @@ void StoryTest::teaBreakAnswerPicksTheRoute() {
     QCOMPARE(run.player.choicesOffered, QStringList{QStringLiteral("給湯室 / 自動販売機")});
     QCOMPARE(run.snapshots.at(4).background, background);
     QCOMPARE(QVN::ReadKey(QVN::Key::SceneID), QStringLiteral("3"));
+    QCOMPARE(savedKeys(), (QStringList{route == 1 ? "113" : "123", "2", "0"}));
     if (route == 1) {
         // The reception heroine appears only while the partner describes her.
         const std::optional<Snapshot> described = run.at("ここなちゃんはね");
@@ -305,6 +367,7 @@ void StoryTest::middleChapterAnswerPicksTheSecondCandidate() {
     QFETCH(int, candidate);
     QFETCH(QString, talk);
     QFETCH(QString, body);
+    QVN::CandidateHeroine[1] = 3;
     StoryRun run;
     run.player.queueChoice(answer);
     KaraokePlayer karaoke(run.audio, KaraokePlayer::Style::FollowsHints);
@@ -323,6 +386,7 @@ void StoryTest::middleChapterAnswerPicksTheSecondCandidate() {
     const bool beside = atTheBar->face[1].visible && atTheBar->face[1].picture == body;
     QVERIFY(inFront || beside);
     QCOMPARE(QVN::ReadKey(QVN::Key::SceneID), QStringLiteral("3"));
+    QCOMPARE(savedKeys(), (QStringList{"104", "3", QString::number(candidate)}));
 }
 
 void StoryTest::finalChoicePicksTheEndingHeroine_data() {

@@ -4,20 +4,21 @@ namespace QVN {
 namespace {
 
 QStringList shiho(const ClosingNames& n) {
-    return {QStringLiteral("日曜日の午後。") + n.familyName +
-                QStringLiteral("は志保と並んで、海の見える公園を歩いていた。"),
-            QStringLiteral("「人事の仕事ってね、人と人をつなぐことなんだって。\r\nだから、") +
+    return {QStringLiteral("夕暮れの海辺。") + n.familyName +
+                QStringLiteral("は志保と並んで、波打ち際を歩いていた。"),
+            QStringLiteral("「人事の仕事ってね、人と人をつなぐことなんだよ。\r\nだから") +
                 n.givenName + QStringLiteral("さんとわたしがつながったのも、お仕事の成果かな」"),
             QStringLiteral("そう言っていたずらっぽく笑うシホリンの髪を、潮風がやさしく揺らす。"),
             QStringLiteral("つないだ手は、会社で交わすどんな握手よりも温かかった。")};
 }
 
 QStringList sumire(const ClosingNames& n) {
-    return {QStringLiteral("仕事帰り、") + n.familyName +
-                QStringLiteral("はすみれに誘われて、駅前の小さな花屋に立ち寄った。"),
+    return {QStringLiteral("日曜日、") + n.familyName +
+                QStringLiteral("はすみれに誘われて、花の咲きそろう庭園を訪れた。"),
             QStringLiteral("「備品と同じです。大事なものは、毎日ちゃんと手入れしないと」"),
-            QStringLiteral("すみれが選んだのは、自分と同じ名前の、紫の小さな花の鉢だった。"),
-            QStringLiteral("二人で暮らし始めた部屋の窓辺で、その花は今日も静かに咲いている。")};
+            QStringLiteral("花壇の前にしゃがみこむと、すみれは紫の小さな花にそっと触れた。"),
+            QStringLiteral("「この花、わたしと同じ名前なんです。……") + n.givenName +
+                QStringLiteral("さんも、大事にしてくださいね」")};
 }
 
 QStringList mako(const ClosingNames& n) {
@@ -30,13 +31,14 @@ QStringList mako(const ClosingNames& n) {
 }
 
 QStringList coco(const ClosingNames& n) {
-    return {QStringLiteral("「おはようございます、") + n.familyName +
-                QStringLiteral("さん！」\r\n受付から、今日もここなの元気な声が飛んでくる。"),
-            QStringLiteral("誰にでも向けられるその笑顔も、仕事が終われば") + n.familyName +
+    return {QStringLiteral("「") + n.familyName +
+                QStringLiteral("さん、次はあれに乗りましょう！」\r\n夕暮れの遊園地に、ここなの"
+                               "元気な声が響く。"),
+            QStringLiteral("受付で誰にでも向けられるその笑顔も、今日は") + n.familyName +
                 QStringLiteral("ひとりのものだ。"),
-            QStringLiteral("「今度のお休みは遊園地ですよ！ ここなパワー、全開で行きますからね！」"),
-            QStringLiteral("振り回されるのも悪くない。") + n.familyName +
-                QStringLiteral("は手帳の休日に、大きな丸をつけた。")};
+            QStringLiteral("観覧車のてっぺんで、ここなは少しだけ照れたように言った。"),
+            QStringLiteral("「ここなパワー、これからは") + n.givenName +
+                QStringLiteral("さん専用ですからね！」")};
 }
 
 QStringList naho(const ClosingNames& n) {
@@ -44,36 +46,39 @@ QStringList naho(const ClosingNames& n) {
                 QStringLiteral("の勤労課として言わせてもらいます。働きすぎです」"),
             QStringLiteral("菜穂はそう言うと、") + n.familyName +
                 QStringLiteral("の残業申請をひょいと取り上げた。"),
-            QStringLiteral("代わりに手渡されたのは、今夜の映画のチケットが二枚。"),
-            QStringLiteral("「休むのも仕事のうちですよ。……わたしと一緒なら、なおさらです」")};
+            QStringLiteral("代わりに連れ出されたのは、提灯の灯りがともる夏祭りの夜だった。"),
+            QStringLiteral("夜空に花火が咲く。\r\n「休むのも仕事のうちですよ。……わたしと一緒なら、"
+                           "なおさらです」")};
 }
 
 QStringList shio(const ClosingNames& n) {
-    return {
-        QStringLiteral("研修棟の教室で、詩織は新人たちに表計算の使い方を教えていた。"),
-        QStringLiteral("後ろの席でそっと見守る") + n.familyName +
-            QStringLiteral("に気づくと、シオちゃんは小さく手を振った。"),
-        QStringLiteral("「") + n.givenName +
-            QStringLiteral("さんにも、まだまだ教えてあげたいことがあるんですからね」"),
-        QStringLiteral("授業のあと、誰もいない教室で始まったのは、二人だけの特別な補習だった。")};
+    return {QStringLiteral("仕事帰りに図書館で待ち合わせるのが、") + n.familyName +
+                QStringLiteral("と詩織の習慣になった。"),
+            QStringLiteral("「次の研修の資料、一緒に探してくれますか？」\r\nシオちゃんが小声で"
+                           "ささやく。"),
+            QStringLiteral("「") + n.givenName +
+                QStringLiteral("さんにも、まだまだ教えてあげたいことがあるんですからね」"),
+            QStringLiteral("書架の間に差しこむ夕日の中で、二人だけの特別な補習は今日も続く。")};
 }
 
 QStringList hojo(const ClosingNames& n) {
-    return {QStringLiteral("夕暮れの秘書室。窓の向こうに、街の灯りがひとつずつともっていく。"),
-            QStringLiteral(
-                "「社長の予定は分刻みですけれど……」\r\n紗良はそう言って、手帳をぱたんと閉じた。"),
-            QStringLiteral("「") + n.familyName +
-                QStringLiteral("さんとの時間だけは、いつでも一番に空けてあります」"),
-            QStringLiteral("有能な秘書が誰にも見せない、やわらかな笑顔がそこにあった。")};
+    return {
+        QStringLiteral("夜景の見えるレストラン。窓の向こうに、街の灯りがどこまでも広がっている。"),
+        QStringLiteral("「社長の予定は分刻みですけれど……」\r\n紗良はそう言って、手帳をぱたんと"
+                       "閉じた。"),
+        QStringLiteral("「") + n.familyName +
+            QStringLiteral("さんとの時間だけは、いつでも一番に空けてあります」"),
+        QStringLiteral("有能な秘書が誰にも見せない、やわらかな笑顔がそこにあった。")};
 }
 
 QStringList kona(const ClosingNames& n) {
-    return {n.newCompany + QStringLiteral("での毎日は、相変わらず書類の山との格闘だ。"),
-            QStringLiteral("それでも隣の席には、いつも小夏の笑顔がある。"),
+    return {QStringLiteral("満開の桜の下を、") + n.familyName +
+                QStringLiteral("は小夏と並んで歩いていた。"),
+            n.oldCompany + QStringLiteral("を辞めて") + n.newCompany +
+                QStringLiteral("の門をくぐったあの日、隣の席にいたのが彼女だった。"),
             QStringLiteral("「") + n.familyName +
-                QStringLiteral("くん、今日は定時で上がりますよ！ デートなんですからね！」"),
-            n.oldCompany + QStringLiteral("を辞めたあの日から、") + n.familyName +
-                QStringLiteral("の毎日は、きっとこの笑顔に向かっていたのだ。")};
+                QStringLiteral("くん、これからもずーっと、わたしがパートナーですからね！」"),
+            QStringLiteral("舞い散る花びらの中で、小夏の笑顔はどんな春よりもまぶしかった。")};
 }
 
 } // namespace

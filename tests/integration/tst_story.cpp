@@ -5,6 +5,7 @@
 #include "support/FakeAudioEngine.h"
 #include "support/ScriptedPlayer.h"
 #include "support/TestEnvironment.h"
+#include "support/VolleyballPlayer.h"
 #include "ui/ClickableLabel.h"
 #include "ui/ImageControl.h"
 #include "ui/MainMessage.h"
@@ -54,6 +55,7 @@ public:
 
     FakeAudioEngine& audio;
     ScriptedPlayer player;
+    VolleyballPlayer volleyball{audio, VolleyballPlayer::Aim::GoodTosses};
     QList<Snapshot> snapshots;
 
 private:

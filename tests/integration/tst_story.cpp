@@ -72,7 +72,6 @@ public:
 
     FakeAudioEngine& audio;
     ScriptedPlayer player;
-    VolleyballPlayer volleyball{audio, VolleyballPlayer::Aim::GoodTosses};
     QList<Snapshot> snapshots;
 
 private:
@@ -244,7 +243,7 @@ void StoryTest::rooftopAnswerPicksTheFirstCandidate() {
     QFETCH(QString, nickname);
     StoryRun run;
     run.player.queueChoice(answer);
-    VolleyballPlayer volleyball(VolleyballPlayer::Aim::GoodTosses);
+    VolleyballPlayer volleyball(run.audio, VolleyballPlayer::Aim::GoodTosses);
 
     QVN::PlayChapterRooftop();
 

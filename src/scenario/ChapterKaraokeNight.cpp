@@ -1,4 +1,5 @@
 #include "minigames/MiniGames.h"
+#include "minigames/karaoke/KaraokeGame.h"
 #include "scenario/Chapters.h"
 #include "scenario/Figures.h"
 #include "scenario/Heroines.h"
@@ -141,6 +142,7 @@ void PlayChapterKaraokeNight() {
 
     CloseScene();
     PlayKaraokeGame();
+    SharedForm<KaraokeGame>::Unload();
 
     SavePoint("Scene4");
 }

@@ -1,4 +1,5 @@
 #include "minigames/MiniGames.h"
+#include "minigames/volleyball/VBallGame.h"
 #include "scenario/Chapters.h"
 #include "scenario/Figures.h"
 #include "scenario/Heroines.h"
@@ -215,6 +216,7 @@ void PlayChapterRooftop() {
     PlayVolleyballGame();
     ChangeMusic("OsigotoMae.mid");
     OpenScene("okujo2");
+    SharedForm<VBallGame>::Unload();
 
     afterTheGame();
 

@@ -1,0 +1,128 @@
+#include "support/BoardGamePlayer.h"
+
+#include "boardgame/ClickableImage.h"
+#include "boardgame/WorkGame.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTest>
+#include <cstdlib>
+
+using namespace QVN;
+
+namespace {
+
+struct Cell {
+    int x;
+    int y;
+};
+
+bool onBoard(Cell cell) {
+    return cell.x >= 0 && cell.x < kBoardColumns && cell.y >= 0 && cell.y < kBoardRows;
+}
+
+bool holdsWork(Cell cell) {
+    return onBoard(cell) && WorkField[cell.x][cell.y] == 1;
+}
+
+int distance(Cell a, Cell b) {
+    return std::abs(a.x - b.x) + std::abs(a.y - b.y);
+}
+
+// The arrows in the order tried, with the cell each leads to.
+struct Arrow {
+    Qt::Key key;
+    int dx;
+    int dy;
+};
+constexpr Arrow kArrows[] = {
+    {Qt::Key_Left, -1, 0}, {Qt::Key_Up, 0, -1}, {Qt::Key_Right, 1, 0}, {Qt::Key_Down, 0, 1}};
+
+Cell nearestWork(Cell from) {
+    Cell best{-1, -1};
+    for (int x = 0; x < kBoardColumns; ++x)
+        for (int y = 0; y < kBoardRows; ++y)
+            if (WorkField[x][y] == 1 &&
+                (best.x < 0 || distance(from, {x, y}) < distance(from, best)))
+                best = {x, y};
+    return best;
+}
+
+Qt::Key arrowToward(Cell from) {
+    const Cell target = nearestWork(from);
+    for (const Arrow& arrow : kArrows) {
+        const Cell next{from.x + arrow.dx, from.y + arrow.dy};
+        if (onBoard(next) && (target.x < 0 || distance(next, target) < distance(from, target)))
+            return arrow.key;
+    }
+    return Qt::Key_Left;
+}
+
+// Keeps off work where it can; otherwise any step that stays on the board.
+Qt::Key arrowAround(Cell from) {
+    Qt::Key fallback = Qt::Key_Left;
+    for (const Arrow& arrow : kArrows) {
+        const Cell next{from.x + arrow.dx, from.y + arrow.dy};
+        if (!onBoard(next))
+            continue;
+        fallback = arrow.key;
+        if (!holdsWork(next))
+            return arrow.key;
+    }
+    return fallback;
+}
+
+} // namespace
+
+BoardGamePlayer::BoardGamePlayer(Goal goal) : m_goal(goal) {
+    connect(&m_timer, &QTimer::timeout, this, &BoardGamePlayer::tick);
+    m_timer.start(1);
+}
+
+void BoardGamePlayer::tick() {
+    if (!SharedForm<WorkGame>::IsLoaded())
+        return;
+    WorkGame& window = SharedForm<WorkGame>::get();
+    if (!window.isVisible())
+        return;
+    if (window.lblYajirusi->isVisible()) {
+        messages << window.Label3->text();
+        QTest::keyClick(&window, Qt::Key_Return);
+    } else if (window.Frame2->isVisible()) {
+        answerFriendPanel(window);
+    } else if (DiceStop < 0 &&
+               window.Label3->text() == QStringLiteral("ダイスをとめてください。")) {
+        QTest::keyClick(&window, Qt::Key_Space);
+    } else if (DiceStop >= 0 && MoveDirection == -1) {
+        walkOneStep(window);
+    }
+}
+
+void BoardGamePlayer::answerFriendPanel(WorkGame& window) {
+    if (window.cmdWaza[0]->isVisible()) {
+        for (const FriendCall& call : friendCalls) {
+            if (call.heroine == FriendChoice) {
+                movesChosen << static_cast<Int16>(FriendChoice * 10 + call.move + 1);
+                QTest::mouseClick(window.cmdWaza[call.move], Qt::LeftButton);
+                return;
+            }
+        }
+        return;
+    }
+    for (const FriendCall& call : friendCalls) {
+        for (int slot = 1; slot <= 2; ++slot) {
+            if (window.HelperFace[slot - 1]->isVisible() &&
+                CandidateHeroine[slot] == call.heroine) {
+                QTest::mouseClick(window.HelperFace[slot - 1], Qt::LeftButton);
+                return;
+            }
+        }
+    }
+    QTest::mouseClick(window.Command2, Qt::LeftButton);
+}
+
+void BoardGamePlayer::walkOneStep(WorkGame& window) {
+    const bool partner = window.lblWho[0]->text() == QStringLiteral("同僚");
+    const Cell from = partner ? Cell{PartnerX, PartnerY} : Cell{PlayerX, PlayerY};
+    QTest::keyClick(&window, m_goal == Goal::Clear ? arrowToward(from) : arrowAround(from));
+}

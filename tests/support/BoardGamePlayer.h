@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/GameState.h"
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+class WorkGame;
+
+// Plays the office board game window the way a person does, with keys and clicks from a timer
+// while the game waits: answers every board message with a key, stops the dice with the space
+// bar, walks each piece one arrow at a time, and calls friends by their faces and buttons.
+class BoardGamePlayer : public QObject {
+    Q_OBJECT
+public:
+    // Clear walks toward the nearest work; Lose walks around it.
+    enum class Goal { Clear, Lose };
+
+    // A friend to call at the phone mark and her move (0 first button, 1 second).
+    struct FriendCall {
+        QVN::Int16 heroine;
+        int move;
+    };
+
+    explicit BoardGamePlayer(Goal goal = Goal::Clear);
+
+    // Friends in order of preference; a phone mark with none of them on offer is declined.
+    QList<FriendCall> friendCalls;
+    // Every board message answered, in order.
+    QStringList messages;
+    // Every friend move carried out (its code).
+    QList<QVN::Int16> movesChosen;
+
+private:
+    void tick();
+    void answerFriendPanel(WorkGame& window);
+    void walkOneStep(WorkGame& window);
+
+    Goal m_goal;
+    QTimer m_timer;
+};

@@ -85,10 +85,10 @@ void showStartUpError() {
 } // namespace
 
 StoryProcedures GameStory() {
-    return {&ShowSettings,           &PlayChapterJoining,      &PlayChapterRooftop,
-            &PlayChapterFirstBigJob, &PlayChapterTeaBreak,     &PlayChapterKaraokeNight,
-            &PlayChapterTrainingDay, &PlayChapterDirectorJob,  &PlayChapterNightOut,
-            &PlayChapterVerdict,     &PlayEpilogue,            &ShowCompletionSummary};
+    return {&ShowSettings,           &PlayChapterJoining,     &PlayChapterRooftop,
+            &PlayChapterFirstBigJob, &PlayChapterTeaBreak,    &PlayChapterKaraokeNight,
+            &PlayChapterTrainingDay, &PlayChapterDirectorJob, &PlayChapterNightOut,
+            &PlayChapterVerdict,     &PlayEpilogue,           &ShowCompletionSummary};
 }
 
 bool AcceptLaunchHandshake() {

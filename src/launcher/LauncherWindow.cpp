@@ -6,34 +6,61 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLinearGradient>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+
+namespace {
+
+QLabel* makeLabel(const QString& text, int pointSize, QFont::Weight weight, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), pointSize, weight));
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    return label;
+}
+
+} // namespace
 
 LauncherWindow::LauncherWindow(QWidget* parent)
     : QWidget(parent), m_start(new QPushButton(QStringLiteral("ゲームを始める"), this)),
       m_quit(new QPushButton(QStringLiteral("終了"), this)) {
     setWindowTitle(QStringLiteral("Quorvin ランチャー"));
-    auto* title = new QLabel(QStringLiteral("Quorvin"), this);
-    QFont titleFont(QStringLiteral("ＭＳ Ｐゴシック"), 24, QFont::Bold);
-    title->setFont(titleFont);
-    title->setAlignment(Qt::AlignCenter);
-    auto* subtitle = new QLabel(QStringLiteral("オフィス恋愛アドベンチャー"), this);
-    subtitle->setAlignment(Qt::AlignCenter);
+    setFixedSize(480, 300);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_start);
-    buttons->addWidget(m_quit);
+    buttons->addStretch();
+    for (QPushButton* button : {m_start, m_quit}) {
+        button->setMinimumSize(150, 36);
+        button->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 11));
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(title);
-    layout->addWidget(subtitle);
+    layout->addStretch();
+    layout->addWidget(makeLabel(QStringLiteral("Quorvin"), 40, QFont::Bold, this));
+    layout->addWidget(
+        makeLabel(QStringLiteral("転職先は、恋と仕事の一大事。"), 13, QFont::Normal, this));
+    layout->addStretch();
     layout->addLayout(buttons);
+    layout->addSpacing(24);
 
     m_start->setDefault(true);
     m_start->setAutoDefault(true);
-    m_start->setFocus();
     connect(m_start, &QPushButton::clicked, this, &LauncherWindow::startClicked);
     connect(m_quit, &QPushButton::clicked, qApp, &QApplication::quit);
+}
+
+void LauncherWindow::showCentred() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+    show();
+    raise();
+    activateWindow();
+    m_start->setFocus();
 }
 
 bool LauncherWindow::StartGame() {
@@ -42,6 +69,25 @@ bool LauncherWindow::StartGame() {
         return true;
     QVN::DeleteKey(QVN::Key::NXTCHK);
     return false;
+}
+
+void LauncherWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QLinearGradient sky(0, 0, 0, height());
+    sky.setColorAt(0.0, QColor(0x1d, 0x3b, 0x6e));
+    sky.setColorAt(0.7, QColor(0xe0, 0x7a, 0x5f));
+    sky.setColorAt(1.0, QColor(0xf2, 0xcc, 0x8f));
+    painter.fillRect(rect(), sky);
+    // A row of office windows along the bottom: the skyline the story starts from.
+    painter.setPen(Qt::NoPen);
+    for (int x = 10; x < width(); x += 46) {
+        const int tower = 60 + (x * 37) % 70;
+        painter.setBrush(QColor(0x22, 0x2a, 0x3a));
+        painter.drawRect(x, height() - tower, 40, tower);
+        painter.setBrush(QColor(0xff, 0xe0, 0x8a));
+        for (int y = height() - tower + 8; y < height() - 8; y += 14)
+            painter.drawRect(x + 8, y, 8, 6);
+    }
 }
 
 void LauncherWindow::startClicked() {

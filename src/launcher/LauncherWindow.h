@@ -14,6 +14,11 @@ public:
     // could not be started (the handshake is taken back then).
     static bool StartGame();
 
+    void showCentred();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void startClicked();
     QPushButton* m_start;

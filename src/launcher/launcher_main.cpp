@@ -9,7 +9,7 @@ int main(int argc, char* argv[]) {
     platform::SetUpGameProcess();
     QApplication::setQuitOnLastWindowClosed(true);
     LauncherWindow window;
-    window.show();
+    window.showCentred();
     const int status = QApplication::exec();
     platform::FlushSettings();
     return status;

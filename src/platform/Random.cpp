@@ -23,8 +23,8 @@ int RandomBelow(int count) {
 }
 
 void Randomize() {
-    SeedRandom(static_cast<std::uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count()));
+    SeedRandom(
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 }
 
 void SeedRandom(std::uint64_t seed) {

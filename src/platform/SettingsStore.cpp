@@ -30,7 +30,8 @@ QSettings& store(const QString& application) {
     auto found = stores.find(application);
     if (found != stores.end())
         return *found->second;
-    auto settings = std::make_unique<QSettings>(SettingsFilePath(application), QSettings::IniFormat);
+    auto settings =
+        std::make_unique<QSettings>(SettingsFilePath(application), QSettings::IniFormat);
     settings->setAtomicSyncRequired(true);
     return *stores.emplace(application, std::move(settings)).first->second;
 }

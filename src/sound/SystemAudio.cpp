@@ -1,7 +1,11 @@
 #include "sound/SystemAudio.h"
 
+#include "sound/SdlAudioEngine.h"
+
 namespace sound {
 
-void StartSystemAudio() {}
+void StartSystemAudio() {
+    InstallEngine(std::make_unique<SdlAudioEngine>());
+}
 
 } // namespace sound

@@ -84,8 +84,7 @@ void StartUpTest::resumeCodePicksTheChapters_data() {
     QTest::addColumn<QString>("savedScene");
     QTest::addColumn<QStringList>("chapters");
     QTest::addColumn<int>("routeBranchAfter");
-    const QStringList fromTeaBreak{"TeaBreak", "TrainingDay", "DirectorJob", "NightOut",
-                                   "Verdict"};
+    const QStringList fromTeaBreak{"TeaBreak", "TrainingDay", "DirectorJob", "NightOut", "Verdict"};
     const QStringList all = QStringList{"Joining", "Rooftop", "FirstBigJob"} + fromTeaBreak;
     QTest::newRow("new game") << "" << all << 2;
     QTest::newRow("garbage") << "99x" << all << 2;

@@ -1,0 +1,59 @@
+#include "sound/AudioOutput.h"
+
+#include <cstdio>
+
+namespace sound {
+namespace {
+
+constexpr int PreferredRateHz = 44100;
+// About 12 ms at 44.1 kHz: short enough for effects to start with their event.
+constexpr Uint16 BufferFrames = 512;
+
+} // namespace
+
+AudioOutput::AudioOutput(SDL_AudioCallback callback, void* userData) {
+    if (open(callback, userData))
+        return;
+    const char* reason = SDL_GetError();
+    std::fprintf(stderr, "Quorvin: no audio device (%s); music and effects play silently.\n",
+                 reason);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    open(callback, userData);
+}
+
+AudioOutput::~AudioOutput() {
+    if (m_device != 0) {
+        SDL_CloseAudioDevice(m_device);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+bool AudioOutput::open(SDL_AudioCallback callback, void* userData) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    SDL_AudioSpec wanted{};
+    wanted.freq = PreferredRateHz;
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = 2;
+    wanted.samples = BufferFrames;
+    wanted.callback = callback;
+    wanted.userdata = userData;
+    m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &m_spec, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (m_device == 0)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return m_device != 0;
+}
+
+void AudioOutput::start() {
+    SDL_PauseAudioDevice(m_device, 0);
+}
+
+AudioOutput::Lock::Lock(const AudioOutput& output) : m_device(output.m_device) {
+    SDL_LockAudioDevice(m_device);
+}
+
+AudioOutput::Lock::~Lock() {
+    SDL_UnlockAudioDevice(m_device);
+}
+
+} // namespace sound

@@ -1,0 +1,132 @@
+#include "sound/SdlAudioEngine.h"
+
+#include "sound/AudioOutput.h"
+#include "sound/MidiFileHeader.h"
+#include "sound/Synthesizer.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cstring>
+
+namespace sound {
+
+SdlAudioEngine::SdlAudioEngine()
+    : m_started(std::async(std::launch::async, [this] { start(); }).share()) {}
+
+SdlAudioEngine::~SdlAudioEngine() {
+    waitUntilReady();
+    // The device goes first: no callback may run while the player and synthesiser go away.
+    m_output.reset();
+    m_player.reset();
+}
+
+void SdlAudioEngine::start() {
+    m_output = std::make_unique<AudioOutput>(&SdlAudioEngine::fillBuffer, this);
+    if (!m_output->isOpen())
+        return;
+    m_synth = std::make_unique<Synthesizer>(m_output->sampleRateHz());
+    m_waves = std::make_unique<WaveCache>(m_output->sampleRateHz());
+    m_output->start();
+}
+
+void SdlAudioEngine::waitUntilReady() const {
+    m_started.wait();
+}
+
+bool SdlAudioEngine::playMidiFile(const QString& path) {
+    closeMidi();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    const std::optional<int> division = MidiDivision(bytes);
+    waitUntilReady();
+    if (!division || !m_synth)
+        return false;
+    AudioOutput::Lock lock(*m_output);
+    m_player.reset(new_fluid_player(m_synth->get()));
+    if (fluid_player_add_mem(m_player.get(), bytes.constData(),
+                             static_cast<std::size_t>(bytes.size())) != FLUID_OK ||
+        fluid_player_play(m_player.get()) != FLUID_OK) {
+        m_player.reset();
+        return false;
+    }
+    m_divisionTicks = *division;
+    m_playerTick = 0;
+    m_playerEndTick = 0;
+    return true;
+}
+
+void SdlAudioEngine::closeMidi() {
+    if (!m_player)
+        return;
+    AudioOutput::Lock lock(*m_output);
+    m_player.reset();
+    // A deleted player leaves its notes sounding; closing the music means silence now.
+    fluid_synth_all_sounds_off(m_synth->get(), -1);
+}
+
+bool SdlAudioEngine::midiPlaying() const {
+    // FluidSynth keeps its player going until the last notes have died away; the piece itself
+    // ends with its last event, and that is when it must count as stopped so that it loops.
+    const int endTick = m_playerEndTick;
+    return m_player && fluid_player_get_status(m_player.get()) == FLUID_PLAYER_PLAYING &&
+           (endTick == 0 || m_playerTick < endTick);
+}
+
+std::int32_t SdlAudioEngine::midiPositionSixteenths() const {
+    if (!m_player)
+        return 0;
+    return static_cast<std::int32_t>(std::int64_t{m_playerTick} * 4 / m_divisionTicks);
+}
+
+void SdlAudioEngine::playWave(const QString& path) {
+    waitUntilReady();
+    if (!m_waves)
+        return;
+    std::shared_ptr<const Samples> samples = m_waves->get(path);
+    if (!samples)
+        return;
+    AudioOutput::Lock lock(*m_output);
+    m_voice = WaveVoice{path, std::move(samples), 0};
+}
+
+QString SdlAudioEngine::soundingWave() const {
+    waitUntilReady();
+    if (!m_output || !m_output->isOpen())
+        return {};
+    AudioOutput::Lock lock(*m_output);
+    return m_voice.sounding() ? m_voice.path : QString();
+}
+
+void SdlAudioEngine::fillBuffer(void* engine, std::uint8_t* stream, int bytes) {
+    static_cast<SdlAudioEngine*>(engine)->render(reinterpret_cast<float*>(stream),
+                                                 bytes / static_cast<int>(2 * sizeof(float)));
+}
+
+void SdlAudioEngine::render(float* stereo, int frames) {
+    // Nothing to synthesise: skip FluidSynth so that waiting for the player costs no processor.
+    if (m_player || fluid_synth_get_active_voice_count(m_synth->get()) > 0)
+        m_synth->render(stereo, frames);
+    else
+        std::memset(stereo, 0, sizeof(float) * 2 * static_cast<std::size_t>(frames));
+    if (m_player) {
+        // The player reads the file on its first step here, and only then knows its length.
+        m_playerEndTick = fluid_player_get_total_ticks(m_player.get());
+        m_playerTick =
+            std::min(fluid_player_get_current_tick(m_player.get()), m_playerEndTick.load());
+    }
+    mixWave(stereo, 2 * static_cast<std::size_t>(frames));
+}
+
+void SdlAudioEngine::mixWave(float* stereo, std::size_t count) {
+    if (!m_voice.sounding())
+        return;
+    const Samples& samples = *m_voice.samples;
+    const std::size_t mixed = std::min(count, samples.size() - m_voice.next);
+    for (std::size_t i = 0; i < mixed; ++i)
+        stereo[i] = std::clamp(stereo[i] + samples[m_voice.next + i], -1.0f, 1.0f);
+    m_voice.next += mixed;
+}
+
+} // namespace sound

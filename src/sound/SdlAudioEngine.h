@@ -1,0 +1,69 @@
+#pragma once
+
+#include "sound/AudioEngine.h"
+#include "sound/WaveCache.h"
+
+#include <atomic>
+#include <cstdint>
+#include <fluidsynth.h>
+#include <future>
+#include <memory>
+
+namespace sound {
+
+class AudioOutput;
+class Synthesizer;
+
+// The real engine: one SDL2 output stream whose callback renders FluidSynth and mixes one
+// wave-effect voice. The device opens and the SoundFont loads on a worker thread, so the first
+// window does not wait for them; a command waits only when it needs them before they are ready.
+class SdlAudioEngine final : public AudioEngine {
+public:
+    SdlAudioEngine();
+    ~SdlAudioEngine() override;
+    SdlAudioEngine(const SdlAudioEngine&) = delete;
+    SdlAudioEngine& operator=(const SdlAudioEngine&) = delete;
+
+    bool playMidiFile(const QString& path) override;
+    void closeMidi() override;
+    bool midiPlaying() const override;
+    std::int32_t midiPositionSixteenths() const override;
+    void playWave(const QString& path) override;
+
+    // The path of the effect still sounding; empty when the effect voice is silent.
+    QString soundingWave() const;
+    // Blocks until the device is open and the SoundFont loaded.
+    void waitUntilReady() const;
+
+private:
+    struct PlayerDeleter {
+        void operator()(fluid_player_t* player) const { delete_fluid_player(player); }
+    };
+    // The one effect voice; the audio thread advances it, the UI thread swaps it under lock
+    // (so nothing is freed on the audio thread).
+    struct WaveVoice {
+        QString path;
+        std::shared_ptr<const Samples> samples;
+        std::size_t next = 0;
+        bool sounding() const { return samples && next < samples->size(); }
+    };
+
+    static void fillBuffer(void* engine, std::uint8_t* stream, int bytes);
+    void start();
+    void render(float* stereo, int frames);
+    void mixWave(float* stereo, std::size_t count);
+
+    std::shared_future<void> m_started;
+    std::unique_ptr<AudioOutput> m_output;
+    std::unique_ptr<Synthesizer> m_synth;
+    std::unique_ptr<WaveCache> m_waves;
+
+    std::unique_ptr<fluid_player_t, PlayerDeleter> m_player;
+    int m_divisionTicks = 1;
+    // Written on the audio thread after each buffer; the end is 0 until the file is read.
+    std::atomic<int> m_playerTick{0};
+    std::atomic<int> m_playerEndTick{0};
+    WaveVoice m_voice;
+};
+
+} // namespace sound

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <fluidsynth.h>
+#include <memory>
+
+namespace sound {
+
+// A FluidSynth synthesiser with the General MIDI SoundFont loaded, rendered by our own audio
+// callback (no FluidSynth audio driver). MIDI players made for it advance with the samples
+// rendered, so their position follows the audio clock, not the wall clock.
+class Synthesizer {
+public:
+    // Loads the SoundFont (samples of an instrument are read when a piece first selects it).
+    // Without a SoundFont the synthesiser still runs: pieces keep time, silently.
+    explicit Synthesizer(double sampleRateHz);
+
+    fluid_synth_t* get() const { return m_synth.get(); }
+    bool hasSoundFont() const { return m_hasSoundFont; }
+
+    // Renders interleaved stereo floats; called on the audio thread.
+    void render(float* stereo, int frames);
+
+private:
+    struct SettingsDeleter {
+        void operator()(fluid_settings_t* settings) const { delete_fluid_settings(settings); }
+    };
+    struct SynthDeleter {
+        void operator()(fluid_synth_t* synth) const { delete_fluid_synth(synth); }
+    };
+    std::unique_ptr<fluid_settings_t, SettingsDeleter> m_settings;
+    std::unique_ptr<fluid_synth_t, SynthDeleter> m_synth;
+    bool m_hasSoundFont = false;
+};
+
+} // namespace sound

@@ -1,0 +1,37 @@
+#include "ui/ImageControl.h"
+
+#include "platform/Screen.h"
+#include "ui/PictureFiles.h"
+
+using platform::PixelsToTwips;
+using platform::TwipsToPixels;
+
+ImageControl::ImageControl(QWidget* parent) : QLabel(parent) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAutoFillBackground(false);
+    resize(0, 0);
+}
+
+void ImageControl::LoadPicture(const QString& key) {
+    setPicture(ui::LoadPicture(key));
+    m_key = key;
+}
+
+void ImageControl::setPicture(const QPixmap& picture) {
+    m_picture = picture;
+    m_key.clear();
+    setPixmap(picture);
+    resize(picture.isNull() ? QSize(0, 0) : picture.deviceIndependentSize().toSize());
+}
+
+void ImageControl::moveTwips(int leftTwips, int topTwips) {
+    move(TwipsToPixels(leftTwips), TwipsToPixels(topTwips));
+}
+
+int ImageControl::leftTwips() const {
+    return PixelsToTwips(x());
+}
+
+int ImageControl::topTwips() const {
+    return PixelsToTwips(y());
+}

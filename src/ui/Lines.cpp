@@ -1,0 +1,109 @@
+#include "ui/Lines.h"
+
+#include "platform/Pacing.h"
+#include "ui/ClickableLabel.h"
+#include "ui/ImageControl.h"
+#include "ui/MainMessage.h"
+#include "ui/MainPicture.h"
+
+#include <QPushButton>
+
+namespace QVN {
+namespace {
+
+const QString kLineBreak = QStringLiteral("\r\n");
+
+MainMessage& messageWindow() {
+    return SharedForm<MainMessage>::get();
+}
+
+QString spokenLine(const QString& speaker, const QString& text) {
+    return QStringLiteral("【") + speaker + QStringLiteral("】") + kLineBreak +
+           QStringLiteral("「") + text + QStringLiteral("」");
+}
+
+// Clicks and keys handled before the reset count for nothing.
+void waitForPlayer() {
+    MessageAdvanced = kFalse;
+    messageWindow().setWaiting(MainMessage::Waiting::Line);
+    platform::WaitUntil([] { return MessageAdvanced != kFalse; });
+    if (SharedForm<MainMessage>::IsLoaded())
+        messageWindow().setWaiting(MainMessage::Waiting::Nothing);
+}
+
+void showWaitingLine(const QString& label) {
+    MainMessage& message = messageWindow();
+    message.Label2->show();
+    message.Label1->setText(label);
+    waitForPlayer();
+}
+
+void setMouthVisible(bool visible) {
+    if (SharedForm<MainPicture>::IsLoaded())
+        SharedForm<MainPicture>::get().Face[2]->setVisible(visible);
+}
+
+// One open-and-closed mouth cycle per five characters, and one more.
+void animateMouth(qsizetype characters) {
+    const qsizetype cycles = characters / 5;
+    for (qsizetype cycle = 0; cycle <= cycles; ++cycle) {
+        setMouthVisible(true);
+        platform::Sleep(100);
+        platform::DoEvents();
+        setMouthVisible(false);
+        platform::Sleep(120);
+        platform::DoEvents();
+        if (SkipTalk)
+            break;
+    }
+}
+
+} // namespace
+
+void ShowNarration(const QString& text) {
+    messageWindow().Label2->show();
+    MessageAdvanced = kFalse;
+    messageWindow().Label1->setText(text);
+    waitForPlayer();
+}
+
+void ShowSpeech(const QString& speaker, const QString& text) {
+    MainMessage& message = messageWindow();
+    SkipTalk = false;
+    message.Label2->hide();
+    message.Label1->setText(spokenLine(speaker, text));
+    animateMouth(text.size());
+    messageWindow().Label2->show();
+    waitForPlayer();
+}
+
+void ShowPlayerLine(const QString& text) {
+    showWaitingLine(spokenLine(PlayerGivenName, text));
+}
+
+void ShowPartnerLine(const QString& text) {
+    showWaitingLine(spokenLine(QStringLiteral("小夏"), text));
+}
+
+void ShowPresidentLine(const QString& text) {
+    showWaitingLine(spokenLine(QStringLiteral("社長君３号"), text));
+}
+
+void AskChoice(const QString& caption1, const QString& caption2, const QString& caption3) {
+    MainMessage& message = messageWindow();
+    message.Label2->hide();
+    ChoiceResult = 0;
+    const std::array<QString, 3> captions{caption1, caption2, caption3};
+    for (int index = 0; index < 3; ++index)
+        message.cmdSentakusi[index]->setText(captions[index]);
+    message.cmdSentakusi[0]->show();
+    message.cmdSentakusi[1]->show();
+    message.cmdSentakusi[2]->setVisible(!caption3.isEmpty());
+    message.Label1->setText(QString());
+    message.setWaiting(MainMessage::Waiting::Choice);
+    platform::WaitUntil([] { return ChoiceResult != 0; });
+    if (SharedForm<MainMessage>::IsLoaded())
+        messageWindow().setWaiting(MainMessage::Waiting::Nothing);
+}
+
+} // namespace QVN

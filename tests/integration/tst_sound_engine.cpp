@@ -1,0 +1,151 @@
+#include "core/GameState.h"
+#include "sound/SdlAudioEngine.h"
+#include "sound/TR_Midi.h"
+#include "sound/TR_WAV.h"
+#include "support/SoundFixtures.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// 240 beats a minute: one sixteenth every 62.5 ms, twice the pace a player ignoring the file's
+// tempo would keep. An unusual division shows whether ticks are counted in the file's own unit.
+constexpr int DivisionTicks = 120;
+constexpr int QuarterMicroseconds = 250000;
+constexpr double SixteenthMs = QuarterMicroseconds / 4000.0;
+
+// Waits in real time (the audio thread runs meanwhile) until the condition holds.
+template <class Condition> bool waitFor(Condition condition, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(2);
+    }
+    return true;
+}
+
+} // namespace
+
+class SoundEngineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void musicCountsSixteenthsAtTheFilesTempo();
+    void keepMidiPlayingLeavesAPlayingPieceAloneAndRestartsAFinishedOne();
+    void filesThatCannotPlayLeaveTheMusicClosed_data();
+    void filesThatCannotPlayLeaveTheMusicClosed();
+    void aNewEffectReplacesTheOneStillSounding();
+
+private:
+    TestEnvironment m_environment;
+    QTemporaryDir m_data;
+    QString m_previousDirectory;
+    sound::SdlAudioEngine* m_engine = nullptr;
+};
+
+void SoundEngineTest::initTestCase() {
+    QVERIFY(m_data.isValid());
+    const QDir data(m_data.path());
+    QVERIFY(WriteFile(data.filePath("tune.mid"),
+                      MidiFileOfSixteenths(DivisionTicks, QuarterMicroseconds, 16)));
+    QVERIFY(WriteFile(data.filePath("short tune.mid"),
+                      MidiFileOfSixteenths(DivisionTicks, QuarterMicroseconds, 4)));
+    QVERIFY(WriteFile(data.filePath("cut.mid"),
+                      MidiFileOfSixteenths(DivisionTicks, QuarterMicroseconds, 4).chopped(5)));
+    QVERIFY(WriteFile(data.filePath("ding.wav"), WaveFileOfTone(300)));
+    QVERIFY(WriteFile(data.filePath("dong.wav"), WaveFileOfTone(300, 11025)));
+    m_previousDirectory = QDir::currentPath();
+    QDir::setCurrent(m_data.path());
+
+    auto engine = std::make_unique<sound::SdlAudioEngine>();
+    m_engine = engine.get();
+    sound::InstallEngine(std::move(engine));
+    m_engine->waitUntilReady();
+}
+
+void SoundEngineTest::cleanupTestCase() {
+    sound::InstallEngine(nullptr);
+    QDir::setCurrent(m_previousDirectory);
+}
+
+void SoundEngineTest::cleanup() {
+    TR_Midi::CloseMidi();
+    QVN::CurrentMidi.clear();
+}
+
+void SoundEngineTest::musicCountsSixteenthsAtTheFilesTempo() {
+    QElapsedTimer clock;
+    clock.start();
+    TR_Midi::PlayMidi("tune.mid");
+    QVERIFY(TR_Midi::IsMidiPlaying());
+    QVERIFY(TR_Midi::GetMidiPosition() < 2);
+
+    QVERIFY(waitFor([] { return TR_Midi::GetMidiPosition() >= 8; }, 5000));
+    // Eight sixteenths take 500 ms at the file's tempo and 1000 ms at the default one; the
+    // margins leave room for a busy machine.
+    QCOMPARE_GE(clock.elapsed(), qint64(8 * SixteenthMs * 0.8));
+    QCOMPARE_LT(clock.elapsed(), qint64(16 * SixteenthMs * 0.95));
+    QVERIFY(TR_Midi::IsMidiPlaying());
+
+    TR_Midi::CloseMidi();
+    QVERIFY(!TR_Midi::IsMidiPlaying());
+    QCOMPARE(TR_Midi::GetMidiPosition(), 0);
+    TR_Midi::CloseMidi();
+    QCOMPARE(TR_Midi::GetMidiPosition(), 0);
+}
+
+void SoundEngineTest::keepMidiPlayingLeavesAPlayingPieceAloneAndRestartsAFinishedOne() {
+    QVN::CurrentMidi = "Short Tune.mid";
+    TR_Midi::KeepMidiPlaying();
+    QVERIFY(TR_Midi::IsMidiPlaying());
+    QVERIFY(waitFor([] { return TR_Midi::GetMidiPosition() >= 2; }, 3000));
+    TR_Midi::KeepMidiPlaying();
+    QCOMPARE_GE(TR_Midi::GetMidiPosition(), 2);
+
+    QVERIFY(waitFor([] { return !TR_Midi::IsMidiPlaying(); }, 3000));
+    QCOMPARE(TR_Midi::GetMidiPosition(), 4);
+    TR_Midi::KeepMidiPlaying();
+    QVERIFY(TR_Midi::IsMidiPlaying());
+    QVERIFY(TR_Midi::GetMidiPosition() < 2);
+}
+
+void SoundEngineTest::filesThatCannotPlayLeaveTheMusicClosed_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("missing") << "missing.mid";
+    QTest::newRow("cut short") << "cut.mid";
+    QTest::newRow("not MIDI") << "ding.wav";
+    QTest::newRow("nothing named") << "";
+}
+
+void SoundEngineTest::filesThatCannotPlayLeaveTheMusicClosed() {
+    QFETCH(QString, name);
+    TR_Midi::PlayMidi("tune.mid");
+    QVN::CurrentMidi = name;
+    TR_Midi::PlayMidi(name);
+    QVERIFY(!TR_Midi::IsMidiPlaying());
+    TR_Midi::KeepMidiPlaying();
+    QVERIFY(!TR_Midi::IsMidiPlaying());
+    QCOMPARE(TR_Midi::GetMidiPosition(), 0);
+}
+
+void SoundEngineTest::aNewEffectReplacesTheOneStillSounding() {
+    TR_WAV::PlayWave("ding.wav");
+    QVERIFY(m_engine->soundingWave().endsWith("ding.wav"));
+    TR_WAV::PlayWave("DONG.WAV");
+    QVERIFY(m_engine->soundingWave().endsWith("dong.wav"));
+    TR_WAV::PlayWave("missing.wav");
+    QVERIFY(m_engine->soundingWave().endsWith("dong.wav"));
+    QVERIFY(waitFor([this] { return m_engine->soundingWave().isEmpty(); }, 3000));
+}
+
+QTEST_MAIN(SoundEngineTest)
+#include "tst_sound_engine.moc"

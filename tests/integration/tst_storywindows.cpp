@@ -1,0 +1,287 @@
+#include "core/GameState.h"
+#include "platform/ProgramEnd.h"
+#include "platform/Screen.h"
+#include "support/FakeAudioEngine.h"
+#include "support/ScriptedPlayer.h"
+#include "support/TestEnvironment.h"
+#include "ui/ClickableLabel.h"
+#include "ui/ImageControl.h"
+#include "ui/Lines.h"
+#include "ui/MainMessage.h"
+#include "ui/MainPicture.h"
+#include "ui/Placement.h"
+
+#include <QPushButton>
+#include <QtTest>
+#include <functional>
+#include <optional>
+
+namespace {
+
+MainMessage& message() {
+    return SharedForm<MainMessage>::get();
+}
+
+MainPicture& stage() {
+    return SharedForm<MainPicture>::get();
+}
+
+void openScene() {
+    stage().show();
+    message().show();
+    QVN::LayoutWindows(stage());
+}
+
+void closeScene() {
+    SharedForm<MainMessage>::Unload();
+    SharedForm<MainPicture>::Unload();
+}
+
+// Counts how often a widget is shown: the open-mouth phases of the talk animation.
+class ShowCounter : public QObject {
+public:
+    explicit ShowCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            ++shows;
+        return false;
+    }
+};
+
+// Runs the action on every tick of a fast timer while the test's procedure runs.
+class Ticker : public QObject {
+public:
+    explicit Ticker(std::function<void()> action) : m_action(std::move(action)) {
+        m_timer.setInterval(1);
+        connect(&m_timer, &QTimer::timeout, this, [this] { m_action(); });
+        m_timer.start();
+    }
+
+private:
+    QTimer m_timer;
+    std::function<void()> m_action;
+};
+
+bool lineWaits() {
+    return message().waiting() == MainMessage::Waiting::Line;
+}
+
+} // namespace
+
+class StoryWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void linesShowTheirSpeakerLabels_data();
+    void linesShowTheirSpeakerLabels();
+    void clicksDuringTheAnimationDoNotEndTheWait();
+    void speechAnimatesOneCyclePerFiveCharactersAndOneMore_data();
+    void speechAnimatesOneCyclePerFiveCharactersAndOneMore();
+    void ctrlCutsOnlyTheRunningSpeechShort();
+    void onlyTheTextAndKeysAdvance();
+    void choiceShowsTwoOrThreeButtons_data();
+    void choiceShowsTwoOrThreeButtons();
+    void partnerPosesPlaceTheSprites();
+    void closeBoxEndsTheProgramButTheProgramsUnloadDoesNot();
+    void minimisingTheStageHidesTheMessageWindow();
+
+private:
+    std::unique_ptr<TestEnvironment> m_environment;
+    FakeAudioEngine* m_audio = nullptr;
+};
+
+void StoryWindowsTest::init() {
+    m_environment = std::make_unique<TestEnvironment>();
+    m_audio = &FakeAudioEngine::install();
+    QVN::PlayerGivenName = QStringLiteral("<b>太郎</b>");
+    openScene();
+}
+
+void StoryWindowsTest::cleanup() {
+    closeScene();
+    m_environment.reset();
+}
+
+void StoryWindowsTest::linesShowTheirSpeakerLabels_data() {
+    QTest::addColumn<std::function<void()>>("line");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("narration") << std::function<void()>([] { QVN::ShowNarration("朝だ。"); })
+                               << "朝だ。";
+    QTest::newRow("speech") << std::function<void()>([] { QVN::ShowSpeech("志保", "はい。"); })
+                            << "【志保】\r\n「はい。」";
+    QTest::newRow("player, name as typed")
+        << std::function<void()>([] { QVN::ShowPlayerLine("よし。"); })
+        << "【<b>太郎</b>】\r\n「よし。」";
+    QTest::newRow("partner") << std::function<void()>([] { QVN::ShowPartnerLine("うん。"); })
+                             << "【小夏】\r\n「うん。」";
+    QTest::newRow("president") << std::function<void()>([] { QVN::ShowPresidentLine("諸君。"); })
+                               << "【社長君３号】\r\n「諸君。」";
+}
+
+void StoryWindowsTest::linesShowTheirSpeakerLabels() {
+    QFETCH(std::function<void()>, line);
+    QFETCH(QString, shown);
+    ScriptedPlayer player;
+    line();
+    QCOMPARE(player.lines, QStringList{shown});
+    QCOMPARE(message().Label1->textFormat(), Qt::PlainText);
+    QVERIFY(message().Label2->isVisible());
+    QCOMPARE(message().waiting(), MainMessage::Waiting::Nothing);
+}
+
+void StoryWindowsTest::clicksDuringTheAnimationDoNotEndTheWait() {
+    int clicksWhileTalking = 0;
+    bool lastClickGiven = false;
+    int ticksWaited = 0;
+    Ticker clicker([&] {
+        if (!message().Label2->isVisible()) {
+            ++clicksWhileTalking;
+            QTest::mouseClick(message().Label1, Qt::LeftButton);
+        } else if (lineWaits() && ++ticksWaited == 5) {
+            lastClickGiven = true;
+            QTest::mouseClick(message().Label1, Qt::LeftButton);
+        }
+    });
+    QVN::ShowSpeech("小夏", "今日もいっぱいお仕事しようね！　がんばろう！");
+    QVERIFY(clicksWhileTalking > 0);
+    QVERIFY2(lastClickGiven, "the speech returned before the click after its animation");
+}
+
+void StoryWindowsTest::speechAnimatesOneCyclePerFiveCharactersAndOneMore_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cycles");
+    QTest::newRow("4 characters") << "あいうえ" << 1;
+    QTest::newRow("5 characters") << "あいうえお" << 2;
+    QTest::newRow("40 characters") << QString(40, QChar(0x3042)) << 9;
+}
+
+void StoryWindowsTest::speechAnimatesOneCyclePerFiveCharactersAndOneMore() {
+    QFETCH(QString, text);
+    QFETCH(int, cycles);
+    ShowCounter mouth(stage().Face[2]);
+    ScriptedPlayer player;
+    QVN::ShowSpeech("小夏", text);
+    QCOMPARE(mouth.shows, cycles);
+    QVERIFY(!stage().Face[2]->isVisible());
+}
+
+void StoryWindowsTest::ctrlCutsOnlyTheRunningSpeechShort() {
+    ShowCounter mouth(stage().Face[2]);
+    {
+        Ticker presser([&] {
+            // Ctrl held through the first cycle of the speech and pressed again when it waits.
+            if (mouth.shows == 1 || lineWaits())
+                QTest::keyClick(&message(), Qt::Key_Control, Qt::ControlModifier);
+        });
+        QVN::ShowSpeech("小夏", QString(40, QChar(0x3042)));
+        QCOMPARE(mouth.shows, 1);
+    }
+    mouth.shows = 0;
+    ScriptedPlayer player;
+    QVN::ShowSpeech("小夏", QString(40, QChar(0x3042)));
+    QVERIFY2(mouth.shows > 1, "the next speech is not cut short by the last Ctrl");
+}
+
+void StoryWindowsTest::onlyTheTextAndKeysAdvance() {
+    struct Try {
+        std::function<void()> press;
+        bool advances;
+    };
+    const QList<Try> tries{
+        {[] { QTest::mouseClick(message().Label2, Qt::LeftButton); }, false},
+        {[] { QTest::mouseClick(&message(), Qt::LeftButton, {}, QPoint(2, 2)); }, false},
+        {[] { QTest::mouseClick(message().Label1, Qt::RightButton); }, false},
+        {[] { QTest::keyClick(&message(), Qt::Key_Space); }, true},
+        {[] { QTest::mouseClick(message().Label1, Qt::LeftButton); }, true},
+    };
+    for (const Try& attempt : tries) {
+        std::optional<bool> advanced;
+        Ticker presser([&] {
+            if (lineWaits() && !advanced) {
+                attempt.press();
+                advanced = QVN::MessageAdvanced != QVN::kFalse;
+                // What did not advance leaves the line waiting for this key.
+                if (!*advanced)
+                    QTest::keyClick(&message(), Qt::Key_Return);
+            }
+        });
+        QVN::ShowNarration("テスト");
+        QCOMPARE(advanced, std::optional<bool>(attempt.advances));
+    }
+}
+
+void StoryWindowsTest::choiceShowsTwoOrThreeButtons_data() {
+    QTest::addColumn<QString>("third");
+    QTest::addColumn<int>("pressed");
+    QTest::addColumn<QString>("offered");
+    QTest::newRow("two-way, second") << "" << 2 << "給湯室 / 自動販売機";
+    QTest::newRow("three-way, third") << "屋上" << 3 << "給湯室 / 自動販売機 / 屋上";
+}
+
+void StoryWindowsTest::choiceShowsTwoOrThreeButtons() {
+    QFETCH(QString, third);
+    QFETCH(int, pressed);
+    QFETCH(QString, offered);
+    ScriptedPlayer player;
+    player.queueChoice(pressed);
+    QVN::AskChoice("給湯室", "自動販売機", third);
+    QCOMPARE(player.choicesOffered, QStringList{offered});
+    QCOMPARE(QVN::ChoiceResult, pressed);
+    QCOMPARE(message().Label1->text(), QString());
+    for (QPushButton* button : message().cmdSentakusi)
+        QVERIFY(!button->isVisible());
+}
+
+void StoryWindowsTest::partnerPosesPlaceTheSprites() {
+    QVN::ShowPartnerPose(3);
+    QCOMPARE(stage().Face[1]->pictureKey(), QStringLiteral("kona_1b"));
+    QVERIFY(stage().Face[0]->isVisible() && stage().Face[1]->isVisible());
+
+    QVN::ShowPartnerPose(2);
+    const ImageControl& body = *stage().Face[0];
+    QCOMPARE(body.pictureKey(), QStringLiteral("kona_2"));
+    QCOMPARE(QPoint(body.leftTwips(), body.topTwips()), QPoint(1200, 0));
+    QVERIFY(body.isVisible());
+    QVERIFY2(!stage().Face[1]->isVisible(), "the expression of pose 3 is hidden");
+    QCOMPARE(stage().Face[1]->pictureKey(), QStringLiteral("kona_1b"));
+    QCOMPARE(stage().Face[2]->pictureKey(), QStringLiteral("kona_2b"));
+    QCOMPARE(stage().Face[2]->topTwips(), 2820);
+    QVERIFY(!stage().Face[2]->isVisible());
+
+    QVN::ShowPartnerPose(4);
+    QCOMPARE(stage().Face[0]->pictureKey(), QStringLiteral("kona_2"));
+}
+
+void StoryWindowsTest::closeBoxEndsTheProgramButTheProgramsUnloadDoesNot() {
+    QVN::CurrentMidi = QStringLiteral("LLWork2.mid");
+    stage().Timer1_Timer();
+    QCOMPARE(m_audio->openMidi, QStringLiteral("LLWork2.mid"));
+
+    closeScene();
+    QVERIFY(!SharedForm<MainPicture>::IsLoaded());
+    QCOMPARE(m_audio->openMidi, QStringLiteral("LLWork2.mid"));
+
+    for (GameForm* window : std::initializer_list<GameForm*>{&stage(), &message()}) {
+        openScene();
+        stage().Timer1_Timer();
+        QVERIFY_THROWS_EXCEPTION(platform::ProgramEnded, window->close());
+        QCOMPARE(m_audio->openMidi, QString());
+    }
+}
+
+void StoryWindowsTest::minimisingTheStageHidesTheMessageWindow() {
+    stage().setWindowState(Qt::WindowMinimized);
+    QVERIFY(!message().isVisible());
+    message().move(0, 0);
+    stage().setWindowState(Qt::WindowNoState);
+    QVERIFY(message().isVisible());
+    const int gap = message().topTwips() - (stage().topTwips() + stage().outerHeightTwips());
+    QVERIFY(qAbs(gap - 200) < platform::kTwipsPerPixel);
+}
+
+QTEST_MAIN(StoryWindowsTest)
+#include "tst_storywindows.moc"

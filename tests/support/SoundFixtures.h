@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+
+// Small sound files written by tests and benchmarks, so that they depend on no game data.
+
+// A format-0 standard MIDI file: a tempo, then one note per sixteenth for the given count.
+QByteArray MidiFileOfSixteenths(int divisionTicks, int microsecondsPerQuarter, int sixteenths);
+
+// A 16-bit mono PCM wave file of a tone lasting the given time.
+QByteArray WaveFileOfTone(int durationMs, int rateHz = 22050);
+
+// Writes the bytes to the file; false when it cannot.
+bool WriteFile(const QString& path, const QByteArray& bytes);

@@ -1,0 +1,66 @@
+#include "core/Main.h"
+#include "core/SettingsKeys.h"
+#include "launcher/LauncherWindow.h"
+#include "platform/GameFiles.h"
+#include "platform/Processes.h"
+#include "support/MessageBoxes.h"
+#include "support/TestEnvironment.h"
+
+#include <QtTest>
+
+namespace {
+
+QString startedProgram;
+QString startedIn;
+QString tokenSeenByNewProcess;
+bool startSucceeds = true;
+
+bool recordStart(const QString& program, const QString& workingDirectory) {
+    startedProgram = program;
+    startedIn = workingDirectory;
+    tokenSeenByNewProcess = QVN::ReadKey(QVN::Key::NXTCHK);
+    return startSucceeds;
+}
+
+} // namespace
+
+class LauncherTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { platform::SetProcessStarter(&recordStart); }
+    void cleanup() { platform::SetProcessStarter(nullptr); }
+    void launcherHandsOverToTheMainExecutable();
+    void failedStartTakesTheHandshakeBack();
+    void executableNamesMapBesideTheRunningOne();
+};
+
+void LauncherTest::launcherHandsOverToTheMainExecutable() {
+    TestEnvironment environment;
+    startSucceeds = true;
+    QVERIFY(LauncherWindow::StartGame());
+    QCOMPARE(QFileInfo(startedProgram).fileName(), QString("QVN_MAIN"));
+    QVERIFY(QFileInfo(startedProgram).isAbsolute());
+    QCOMPARE(startedIn, platform::GameDataDirectory());
+    QCOMPARE(tokenSeenByNewProcess, QVN::LaunchToken);
+
+    MessageBoxAnswerer boxes;
+    QVERIFY(QVN::AcceptLaunchHandshake());
+    QCOMPARE(QVN::ReadKey(QVN::Key::NXTCHK), QString());
+}
+
+void LauncherTest::failedStartTakesTheHandshakeBack() {
+    TestEnvironment environment;
+    startSucceeds = false;
+    QVERIFY(!LauncherWindow::StartGame());
+    QCOMPARE(QVN::ReadKey(QVN::Key::NXTCHK), QString());
+}
+
+void LauncherTest::executableNamesMapBesideTheRunningOne() {
+    const QString here = QCoreApplication::applicationDirPath();
+    QCOMPARE(QFileInfo(platform::ExecutablePath("QVN.EXE")).absolutePath(), here);
+    QCOMPARE(QFileInfo(platform::ExecutablePath("qvn_main.exe")).fileName(), QString("QVN_MAIN"));
+    QCOMPARE(platform::ExecutablePath("rm"), QString());
+}
+
+QTEST_MAIN(LauncherTest)
+#include "tst_launcher.moc"

@@ -1,5 +1,7 @@
 #include "boardgame/BoardRules.h"
 
+#include "platform/Random.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -94,6 +96,10 @@ int PlayerDiceRange() {
     return ClockHour <= 13.0F ? 800 : 1000;
 }
 
+Int16 DrawDiceFace(int range) {
+    return static_cast<Int16>(std::min(platform::RandomBelow(range / 100), int(kPhoneMark)));
+}
+
 DiceModifier PlayerDiceModifier() {
     if (ActiveEffect == 61)
         return DiceModifier::Double;
@@ -111,6 +117,10 @@ DiceModifier PartnerDiceModifier() {
     if (ActiveEffect == 62)
         modifier = DiceModifier::Double;
     return modifier;
+}
+
+bool WorkGameLost() {
+    return ClockHour > ClosingHour && WorkLeft > 3;
 }
 
 int BossStepCount(double stage) {

@@ -38,8 +38,13 @@ Int16 ModifiedDiceStop(Int16 stoppedFace, DiceModifier modifier);
 int PlayerDiceRange();
 inline constexpr int kPartnerDiceRange = 600;
 inline constexpr Int16 kPhoneMark = 6;
+// One face of a rolling dice of range R: 0 to 5 for the pips, kPhoneMark for the rest.
+Int16 DrawDiceFace(int range);
 DiceModifier PlayerDiceModifier();
 DiceModifier PartnerDiceModifier();
+
+// At the end of the day: more than three pieces left after closing time lose the game.
+bool WorkGameLost();
 
 // The boss's steps this turn (the public-address announcement is the caller's).
 int BossStepCount(double stage);

@@ -1,7 +1,7 @@
 #include "boardgame/BoardProcedures.h"
-#include "boardgame/ClickableImage.h"
 #include "boardgame/Friends.h"
 #include "boardgame/WorkGame.h"
+#include "ui/ClickableLabel.h"
 
 #include "platform/Pacing.h"
 
@@ -20,7 +20,7 @@ bool slotOffered(int slot) {
 void offerFriends(WorkGame& window) {
     window.Command2->show();
     for (int slot = 1; slot <= 2; ++slot) {
-        ClickableImage& face = *window.HelperFace[slot - 1];
+        ClickableLabel& face = *window.HelperFace[slot - 1];
         if (!slotOffered(slot)) {
             face.hide();
             continue;
@@ -38,7 +38,7 @@ void offerFriends(WorkGame& window) {
 void offerMoves(WorkGame& window) {
     ShowBoardPrompt(QStringLiteral("必殺技を選択してください。"));
     window.Frame2->setTitle(QStringLiteral("クリックで必殺技選択"));
-    for (ClickableImage* face : window.HelperFace)
+    for (ClickableLabel* face : window.HelperFace)
         face->hide();
     window.Command2->hide();
     ShowTurnOwner(static_cast<Int16>(FriendChoice + 2));

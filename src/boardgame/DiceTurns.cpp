@@ -3,7 +3,6 @@
 #include "boardgame/WorkGame.h"
 
 #include "platform/Pacing.h"
-#include "platform/Random.h"
 #include "sound/TR_WAV.h"
 
 namespace QVN {
@@ -19,8 +18,7 @@ void rollDice(Walker walker, int range, DiceModifier modifier) {
     ShowBoardPrompt(QStringLiteral("ダイスをとめてください。"));
     window.lblDice[1]->setPixmap(window.Dice[ModifierPictureIndex(modifier)]->pixmap());
     while (DiceStop < 0) {
-        DiceFace =
-            static_cast<Int16>(std::min<int>(platform::RandomBelow(range / 100), kPhoneMark));
+        DiceFace = DrawDiceFace(range);
         window.lblDice[0]->setPixmap(window.Dice[DiceFace]->pixmap());
         platform::Pause(50);
     }

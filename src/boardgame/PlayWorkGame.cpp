@@ -1,12 +1,14 @@
 #include "boardgame/BoardGame.h"
 #include "boardgame/BoardProcedures.h"
-#include "boardgame/ClickableImage.h"
+#include "boardgame/BoardRules.h"
 #include "boardgame/WorkGame.h"
+#include "ui/ClickableLabel.h"
 
 #include "core/GameOver.h"
 #include "core/Main.h"
 #include "platform/Pacing.h"
 #include "platform/Screen.h"
+#include "ui/GameTimer.h"
 #include "sound/TR_Midi.h"
 
 namespace QVN {
@@ -46,14 +48,19 @@ void PlayWorkGame() {
         ShowWorkGameRules();
     while (ClockHour <= ClosingHour && WorkLeft >= 1)
         playCycle();
-    // Up to three pieces left at closing still count as a day's work done.
-    if (ClockHour > ClosingHour && WorkLeft > 3)
+    if (WorkGameLost())
         GameOver();
     celebrateClear();
     UnloadWorkGame();
 }
 
+// The timers stop first: a tick while the window waits for deletion would open a new one.
 void UnloadWorkGame() {
+    if (!SharedForm<WorkGame>::IsLoaded())
+        return;
+    WorkGame& window = WorkGameWindow();
+    window.Timer1->stop();
+    window.Timer2->stop();
     SharedForm<WorkGame>::Unload();
 }
 

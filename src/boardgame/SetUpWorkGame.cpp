@@ -6,6 +6,8 @@
 #include "core/SettingsKeys.h"
 #include "platform/Random.h"
 #include "sound/TR_Midi.h"
+#include "ui/MainMessage.h"
+#include "ui/MainPicture.h"
 #include "ui/Placement.h"
 
 namespace QVN {
@@ -17,6 +19,9 @@ void openBoardWindow() {
     CentreWindow(window);
     window.activateWindow();
     window.setFocus();
+    // The story windows go while the game is on; the chapter opens them again for its scene.
+    SharedForm<MainMessage>::Unload();
+    SharedForm<MainPicture>::Unload();
 }
 
 void putPiecesAtTheirStart() {

@@ -1,8 +1,9 @@
 #include "boardgame/WorkGame.h"
 
 #include "boardgame/BoardPictures.h"
-#include "boardgame/ClickableImage.h"
 #include "core/GameState.h"
+#include "ui/ClickableLabel.h"
+#include "ui/GameFont.h"
 #include "ui/GameTimer.h"
 
 #include <QFrame>
@@ -11,19 +12,12 @@
 
 namespace {
 
-const QString kFontFamily = QStringLiteral("ＭＳ Ｐゴシック");
 constexpr int kPictureStoreTwips = -3000; // left of the client area, where stores are kept
-
-QFont boardFont(int points, bool bold = false) {
-    QFont font(kFontFamily, points);
-    font.setBold(bold);
-    return font;
-}
 
 QLabel* caption(QWidget* parent, const QString& text, int left, int top, int width, int height) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
-    label->setFont(boardFont(9));
+    label->setFont(ui::GameFont(9));
     GameForm::placeTwips(*label, left, top, width, height);
     return label;
 }
@@ -31,7 +25,7 @@ QLabel* caption(QWidget* parent, const QString& text, int left, int top, int wid
 // A value counter: dark panel, light figures, as on an office clock.
 QLabel* counter(QWidget* parent, int left, int width) {
     QLabel* label = caption(parent, QString(), left, 45, width, 255);
-    label->setFont(boardFont(9, true));
+    label->setFont(ui::GameFont(9, true));
     label->setAlignment(Qt::AlignCenter);
     label->setStyleSheet(QStringLiteral("background:#203040; color:#9ff0a0;"));
     return label;
@@ -63,14 +57,14 @@ QFrame* bandMarker(QWidget* parent, int widthTwips, int heightTwips) {
 
 QGroupBox* frame(QWidget* parent, const QString& title, int left, int top, int width, int height) {
     auto* box = new QGroupBox(title, parent);
-    box->setFont(boardFont(9));
+    box->setFont(ui::GameFont(9));
     GameForm::placeTwips(*box, left, top, width, height);
     return box;
 }
 
 QPushButton* button(QWidget* parent, const QString& text, int left, int top) {
     auto* pushButton = new QPushButton(text, parent);
-    pushButton->setFont(boardFont(9));
+    pushButton->setFont(ui::GameFont(9));
     GameForm::placeTwips(*pushButton, left, top, 2055, 375);
     return pushButton;
 }
@@ -156,7 +150,7 @@ void WorkGame::buildTurnPanel() {
     Label1[2] = caption(this, QStringLiteral("現在のターン"), 7440, 750, 1095, 255);
     lblWho[0] = caption(this, QString(), 7440, 1080, 1215, 255);
     lblWho[1] = caption(this, QString(), 7440, 1440, 1215, 255);
-    lblWho[1]->setFont(boardFont(9, true));
+    lblWho[1]->setFont(ui::GameFont(9, true));
 }
 
 void WorkGame::buildDiceFrame() {
@@ -168,7 +162,7 @@ void WorkGame::buildDiceFrame() {
 void WorkGame::buildFriendPanel() {
     Frame2 = frame(this, QStringLiteral(" クリックでHelper選択 "), 6360, 3120, 2295, 1815);
     for (int index = 0; index < 2; ++index) {
-        HelperFace[index] = new ClickableImage(Frame2);
+        HelperFace[index] = new ClickableLabel(Frame2);
         placeTwips(*HelperFace[index], 120 + index * 1080, 240, 990, 990);
         HelperFace[index]->setAlignment(Qt::AlignCenter);
         HelperFace[index]->setCursor(Qt::PointingHandCursor);
@@ -191,9 +185,10 @@ void WorkGame::buildMessageArea() {
     lblYajirusi = caption(this, QStringLiteral("▼"), 8160, 5760, 255, 255);
     lblYajirusi->setStyleSheet(QStringLiteral("color:#c03030;"));
     lblYajirusi->hide();
-    Label5 = new ClickableImage(QStringLiteral("? 説明"), this);
+    Label5 = new ClickableLabel(this);
+    Label5->setText(QStringLiteral("? 説明"));
     Label5->setTextFormat(Qt::PlainText);
-    Label5->setFont(boardFont(9, true));
+    Label5->setFont(ui::GameFont(9, true));
     Label5->setAlignment(Qt::AlignCenter);
     Label5->setCursor(Qt::PointingHandCursor);
     Label5->setStyleSheet(
@@ -211,9 +206,9 @@ void WorkGame::buildClearPictures() {
 }
 
 void WorkGame::connectHandlers() {
-    connect(Label5, &ClickableImage::clicked, this, &WorkGame::Label5_Click);
+    connect(Label5, &ClickableLabel::clicked, this, &WorkGame::Label5_Click);
     for (int index = 0; index < 2; ++index) {
-        connect(HelperFace[index], &ClickableImage::clicked, this,
+        connect(HelperFace[index], &ClickableLabel::clicked, this,
                 [this, index] { HelperFace_Click(index); });
         connect(cmdWaza[index], &QPushButton::clicked, this,
                 [this, index] { cmdWaza_Click(index); });

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <array>
 
-class ClickableImage;
+class ClickableLabel;
 class GameTimer;
 class QFrame;
 class QGroupBox;
@@ -67,11 +67,11 @@ public:
     QLabel* Label3 = nullptr;
     QLabel* lblYajirusi = nullptr;
     QLabel* MesseIMG = nullptr;
-    ClickableImage* Label5 = nullptr;
+    ClickableLabel* Label5 = nullptr;
 
     // Friend panel.
     QGroupBox* Frame2 = nullptr;
-    std::array<ClickableImage*, 2> HelperFace{};
+    std::array<ClickableLabel*, 2> HelperFace{};
     std::array<QPushButton*, 2> cmdWaza{};
     QPushButton* Command2 = nullptr;
 

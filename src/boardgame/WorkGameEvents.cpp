@@ -1,7 +1,7 @@
 #include "boardgame/BoardProcedures.h"
 #include "boardgame/BoardRules.h"
-#include "boardgame/ClickableImage.h"
 #include "boardgame/WorkGame.h"
+#include "ui/ClickableLabel.h"
 
 #include "sound/TR_Midi.h"
 

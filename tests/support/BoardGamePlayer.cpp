@@ -1,7 +1,7 @@
 #include "support/BoardGamePlayer.h"
 
-#include "boardgame/ClickableImage.h"
 #include "boardgame/WorkGame.h"
+#include "ui/ClickableLabel.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -38,24 +38,33 @@ struct Arrow {
 constexpr Arrow kArrows[] = {
     {Qt::Key_Left, -1, 0}, {Qt::Key_Up, 0, -1}, {Qt::Key_Right, 1, 0}, {Qt::Key_Down, 0, 1}};
 
+// Work under the walker's own feet (laid there by the boss) only counts once he has left it.
 Cell nearestWork(Cell from) {
     Cell best{-1, -1};
-    for (int x = 0; x < kBoardColumns; ++x)
-        for (int y = 0; y < kBoardRows; ++y)
-            if (WorkField[x][y] == 1 &&
-                (best.x < 0 || distance(from, {x, y}) < distance(from, best)))
-                best = {x, y};
+    for (int x = 0; x < kBoardColumns; ++x) {
+        for (int y = 0; y < kBoardRows; ++y) {
+            const Cell cell{x, y};
+            if (holdsWork(cell) && distance(from, cell) > 0 &&
+                (best.x < 0 || distance(from, cell) < distance(from, best)))
+                best = cell;
+        }
+    }
     return best;
 }
 
+// A step that brings the nearest work closer, or any step that stays on the board.
 Qt::Key arrowToward(Cell from) {
     const Cell target = nearestWork(from);
+    Qt::Key fallback = Qt::Key_Left;
     for (const Arrow& arrow : kArrows) {
         const Cell next{from.x + arrow.dx, from.y + arrow.dy};
-        if (onBoard(next) && (target.x < 0 || distance(next, target) < distance(from, target)))
+        if (!onBoard(next))
+            continue;
+        fallback = arrow.key;
+        if (target.x >= 0 && distance(next, target) < distance(from, target))
             return arrow.key;
     }
-    return Qt::Key_Left;
+    return fallback;
 }
 
 // Keeps off work where it can; otherwise any step that stays on the board.
@@ -83,7 +92,7 @@ void BoardGamePlayer::tick() {
     if (!SharedForm<WorkGame>::IsLoaded())
         return;
     WorkGame& window = SharedForm<WorkGame>::get();
-    if (!window.isVisible())
+    if (!window.isVisible() || (before && before(window)))
         return;
     if (window.lblYajirusi->isVisible()) {
         messages << window.Label3->text();
@@ -92,10 +101,28 @@ void BoardGamePlayer::tick() {
         answerFriendPanel(window);
     } else if (DiceStop < 0 &&
                window.Label3->text() == QStringLiteral("ダイスをとめてください。")) {
-        QTest::keyClick(&window, Qt::Key_Space);
+        if (DiceFace == wantedFace(window))
+            QTest::keyClick(&window, Qt::Key_Space);
     } else if (DiceStop >= 0 && MoveDirection == -1) {
         walkOneStep(window);
     }
+}
+
+// Watches the dice like a sharp-eyed player: six pips to clear, one pip to lose, and the phone
+// mark whenever a friend worth calling is on offer.
+QVN::Int16 BoardGamePlayer::wantedFace(const WorkGame& window) const {
+    const bool playersDice = window.lblWho[0]->text() == QStringLiteral("---");
+    if (playersDice && friendOnOffer())
+        return 6;
+    return m_goal == Goal::Clear ? 5 : 0;
+}
+
+bool BoardGamePlayer::friendOnOffer() const {
+    for (const FriendCall& call : friendCalls)
+        for (int slot = 1; slot <= 2; ++slot)
+            if (FriendSlotUsed[slot] == 0 && CandidateHeroine[slot] == call.heroine)
+                return true;
+    return false;
 }
 
 void BoardGamePlayer::answerFriendPanel(WorkGame& window) {

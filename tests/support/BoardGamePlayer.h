@@ -6,14 +6,14 @@
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
+#include <functional>
 
 class WorkGame;
 
 // Plays the office board game window the way a person does, with keys and clicks from a timer
 // while the game waits: answers every board message with a key, stops the dice with the space
-// bar, walks each piece one arrow at a time, and calls friends by their faces and buttons.
+// bar on the face it wants, walks each piece one arrow at a time, and calls friends by their faces and buttons.
 class BoardGamePlayer : public QObject {
-    Q_OBJECT
 public:
     // Clear walks toward the nearest work; Lose walks around it.
     enum class Goal { Clear, Lose };
@@ -32,11 +32,15 @@ public:
     QStringList messages;
     // Every friend move carried out (its code).
     QList<QVN::Int16> movesChosen;
+    // A test's own step, tried first at every tick; returning true means it acted instead.
+    std::function<bool(WorkGame&)> before;
 
 private:
     void tick();
     void answerFriendPanel(WorkGame& window);
     void walkOneStep(WorkGame& window);
+    QVN::Int16 wantedFace(const WorkGame& window) const;
+    bool friendOnOffer() const;
 
     Goal m_goal;
     QTimer m_timer;

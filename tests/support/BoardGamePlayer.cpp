@@ -52,33 +52,29 @@ Cell nearestWork(Cell from) {
     return best;
 }
 
-// A step that brings the nearest work closer, or any step that stays on the board.
-Qt::Key arrowToward(Cell from) {
-    const Cell target = nearestWork(from);
+// The first step onto a cell the walker wants, or else any step that stays on the board.
+template <class Wanted> Qt::Key chooseArrow(Cell from, Wanted wanted) {
     Qt::Key fallback = Qt::Key_Left;
     for (const Arrow& arrow : kArrows) {
         const Cell next{from.x + arrow.dx, from.y + arrow.dy};
         if (!onBoard(next))
             continue;
         fallback = arrow.key;
-        if (target.x >= 0 && distance(next, target) < distance(from, target))
+        if (wanted(next))
             return arrow.key;
     }
     return fallback;
 }
 
-// Keeps off work where it can; otherwise any step that stays on the board.
+Qt::Key arrowToward(Cell from) {
+    const Cell target = nearestWork(from);
+    return chooseArrow(from, [&](Cell next) {
+        return target.x >= 0 && distance(next, target) < distance(from, target);
+    });
+}
+
 Qt::Key arrowAround(Cell from) {
-    Qt::Key fallback = Qt::Key_Left;
-    for (const Arrow& arrow : kArrows) {
-        const Cell next{from.x + arrow.dx, from.y + arrow.dy};
-        if (!onBoard(next))
-            continue;
-        fallback = arrow.key;
-        if (!holdsWork(next))
-            return arrow.key;
-    }
-    return fallback;
+    return chooseArrow(from, [](Cell next) { return !holdsWork(next); });
 }
 
 } // namespace

@@ -1,10 +1,98 @@
 #include "core/GameOver.h"
 
+#include "core/GOverform.h"
+#include "core/GameState.h"
+#include "core/SettingsKeys.h"
+#include "platform/Pacing.h"
+#include "platform/Processes.h"
 #include "platform/ProgramEnd.h"
+#include "sound/TR_Midi.h"
+#include "ui/ClickableLabel.h"
+#include "ui/ImageControl.h"
+#include "ui/Lines.h"
+#include "ui/MainMessage.h"
+#include "ui/Placement.h"
+
+#include <QApplication>
+#include <QPushButton>
 
 namespace QVN {
+namespace {
+
+enum class Answer : Int16 { Undo = 1, Quit = 2 };
+
+// The board game's window (and any other window still up) leaves the screen. The program ends
+// after the game-over window whatever the player answers, so hiding is enough.
+void clearTheScreen() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<GameForm*>(window) && window->isVisible())
+            window->hide();
+    }
+}
+
+void openGameOverWindow() {
+    GOverform& gameOver = SharedForm<GOverform>::get();
+    MainMessage& message = SharedForm<MainMessage>::get();
+    message.Label1->setText(QString());
+    message.Label2->hide();
+    gameOver.show();
+    message.show();
+    // Placed once shown, so that the frames are part of the sizes.
+    LayoutWindows(gameOver);
+}
+
+void slideBanner() {
+    GOverform& gameOver = SharedForm<GOverform>::get();
+    for (int topTwips = 2040; topTwips > 90; topTwips -= 50) {
+        platform::Pause(50);
+        GameForm::placeTwips(*gameOver.Picture1, 720, topTwips, 4695, 495);
+    }
+}
+
+Answer askUndoOrQuit() {
+    GOverform& gameOver = SharedForm<GOverform>::get();
+    SharedForm<MainMessage>::get().Label1->setText(QStringLiteral(
+        "【小夏】\r\n「『今の、なし！』を選ぶと、セーブしたところからやりなおせるよ。」"));
+    for (QPushButton* button : gameOver.Command1)
+        button->show();
+    AnimationPhase = 0;
+    platform::WaitUntil([] { return AnimationPhase != 0; });
+    for (QPushButton* button : gameOver.Command1)
+        button->hide();
+    return static_cast<Answer>(AnimationPhase);
+}
+
+void sayLastLine(const QString& line) {
+    MainMessage& message = SharedForm<MainMessage>::get();
+    message.activateWindow();
+    message.setFocus();
+    ShowPartnerLine(line);
+    TR_Midi::CloseMidi();
+}
+
+} // namespace
 
 void GameOver() {
+    TR_Midi::CloseMidi();
+    TR_Midi::PlayMidi(QStringLiteral("yuutu.mid"));
+    CurrentMidi.clear();
+    platform::Pause(1000);
+    clearTheScreen();
+    openGameOverWindow();
+    platform::Pause(1000);
+    slideBanner();
+    SharedForm<GOverform>::get().Image1->show();
+    ShowPartnerLine(
+        QStringLiteral("じゃじゃーん！　魔女っ子小夏、参上！　お仕事、間に合わなかったね……。"
+                       "でも大丈夫。わたしの魔法で、今のをなかったことにしてあげる！"));
+    if (askUndoOrQuit() == Answer::Undo) {
+        WriteKey(Key::NXTCHK, LaunchToken);
+        sayLastLine(QStringLiteral("いくよー！　ちちんぷいぷい、今のはなし！　……えいっ！"));
+        platform::StartGameExecutable(QString::fromLatin1(platform::kMainExecutableName));
+    } else {
+        sayLastLine(QStringLiteral("そっか……。また会いたくなったら、いつでも呼んでね。"
+                                   "おつかれさまでした！"));
+    }
     platform::EndProgram();
 }
 

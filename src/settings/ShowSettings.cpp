@@ -1,7 +1,17 @@
+#include "settings/SetProp.h"
 #include "settings/Settings.h"
+
+#include "core/GameState.h"
+#include "platform/Pacing.h"
 
 namespace QVN {
 
-void ShowSettings() {}
+void ShowSettings() {
+    SharedForm<SetProp>::get().show();
+    platform::WaitUntil(
+        [] { return !SharedForm<SetProp>::IsLoaded() || !SharedForm<SetProp>::get().isVisible(); });
+    CurrentMidi.clear();
+    SharedForm<SetProp>::Unload();
+}
 
 } // namespace QVN

@@ -15,6 +15,13 @@ void GameForm::Form_QueryUnload(bool& cancel) {
     cancel = true;
 }
 
+void GameForm::setBackColor(const QColor& color) {
+    QPalette back = palette();
+    back.setColor(QPalette::Window, color);
+    setPalette(back);
+    setAutoFillBackground(true);
+}
+
 void GameForm::setClientSizeTwips(int widthTwips, int heightTwips) {
     setFixedSize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
 }

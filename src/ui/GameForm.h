@@ -18,6 +18,9 @@ public:
     // ignored, so that no wait is left without its window.
     virtual void Form_QueryUnload(bool& cancel);
 
+    // The window's back colour, painted behind its controls.
+    void setBackColor(const QColor& color);
+
     // Client area and control placement in twips.
     void setClientSizeTwips(int widthTwips, int heightTwips);
     static void placeTwips(QWidget& control, int leftTwips, int topTwips, int widthTwips,

@@ -17,10 +17,7 @@ MainMessage::MainMessage() {
     setWindowTitle(QStringLiteral("Quorvin"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setClientSizeTwips(7305, 1500);
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, kMessageGrey);
-    setPalette(grey);
-    setAutoFillBackground(true);
+    setBackColor(kMessageGrey);
     setFont(ui::GameFont(11.25));
 
     Label1 = new ClickableLabel(this);

@@ -1,8 +1,14 @@
 #include "support/ScriptedPlayer.h"
 
+#include "core/GOverform.h"
+#include "settings/SaveForm.h"
+#include "settings/SetProp.h"
 #include "ui/ClickableLabel.h"
 #include "ui/MainMessage.h"
 
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -31,8 +37,13 @@ void ScriptedPlayer::tick() {
         if (handler())
             return;
     }
-    if (!advanceLine())
-        answerChoice();
+    using Move = bool (ScriptedPlayer::*)();
+    for (Move move : {&ScriptedPlayer::advanceLine, &ScriptedPlayer::answerChoice,
+                      &ScriptedPlayer::fillSettingsWindow, &ScriptedPlayer::answerSavePrompt,
+                      &ScriptedPlayer::answerGameOver}) {
+        if ((this->*move)())
+            return;
+    }
 }
 
 bool ScriptedPlayer::advanceLine() {
@@ -72,5 +83,65 @@ bool ScriptedPlayer::answerChoice() {
         m_choices.pop_front();
     choicesMade << chosen->text();
     QTest::mouseClick(chosen, Qt::LeftButton);
+    return true;
+}
+
+void TypeText(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QInputMethodEvent typed;
+    typed.setCommitString(text);
+    QApplication::sendEvent(box, &typed);
+}
+
+namespace {
+
+void typeInto(QLineEdit* box, const QString& text) {
+    if (!text.isNull())
+        TypeText(box, text);
+}
+
+template <class W> W* shownWindow() {
+    if (!SharedForm<W>::IsLoaded() || !SharedForm<W>::get().isVisible())
+        return nullptr;
+    return &SharedForm<W>::get();
+}
+
+} // namespace
+
+bool ScriptedPlayer::fillSettingsWindow() {
+    SetProp* window = shownWindow<SetProp>();
+    if (!window)
+        return false;
+    typeInto(window->Text1, m_settings.familyName);
+    typeInto(window->Text2, m_settings.givenName);
+    typeInto(window->Text3, m_settings.oldCompany);
+    typeInto(window->Text4, m_settings.newCompany);
+    ++settingsFilled;
+    const bool canContinue = window->Command2[1]->isVisible();
+    QTest::mouseClick(window->Command2[m_settings.continueGame && canContinue ? 1 : 0],
+                      Qt::LeftButton);
+    return true;
+}
+
+bool ScriptedPlayer::answerSavePrompt() {
+    SaveForm* prompt = shownWindow<SaveForm>();
+    if (!prompt)
+        return false;
+    const bool accept = m_saveAnswers.empty() || m_saveAnswers.front();
+    if (!m_saveAnswers.empty())
+        m_saveAnswers.pop_front();
+    saveAnswers << accept;
+    QTest::mouseClick(prompt->Command1[accept ? 0 : 1], Qt::LeftButton);
+    return true;
+}
+
+bool ScriptedPlayer::answerGameOver() {
+    GOverform* window = shownWindow<GOverform>();
+    if (!window || !window->Command1[0]->isVisible())
+        return false;
+    const int index = m_gameOverAnswer == GameOverAnswer::Undo ? 0 : 1;
+    QTest::mouseClick(window->Command1[index], Qt::LeftButton);
     return true;
 }

@@ -1,0 +1,102 @@
+#include "core/GOverform.h"
+#include "core/GameOver.h"
+#include "core/GameState.h"
+#include "core/SettingsKeys.h"
+#include "platform/Processes.h"
+#include "platform/ProgramEnd.h"
+#include "platform/SettingsStore.h"
+#include "support/FakeAudioEngine.h"
+#include "support/ScriptedPlayer.h"
+#include "support/TestEnvironment.h"
+#include "ui/ImageControl.h"
+#include "ui/MainMessage.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+QStringList started;
+
+bool recordStart(const QString& program, const QString&) {
+    started << program;
+    return true;
+}
+
+} // namespace
+
+class GameOverTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void undoWritesTheHandshakeAndStartsTheMainExecutable();
+    void quitWritesNothing();
+    void closingTheWindowCountsAsQuit();
+
+private:
+    std::unique_ptr<TestEnvironment> m_environment;
+    FakeAudioEngine* m_audio = nullptr;
+};
+
+void GameOverTest::init() {
+    m_environment = std::make_unique<TestEnvironment>();
+    m_audio = &FakeAudioEngine::install();
+    started.clear();
+    platform::SetProcessStarter(&recordStart);
+}
+
+void GameOverTest::cleanup() {
+    platform::SetProcessStarter(nullptr);
+    SharedForm<GOverform>::Unload();
+    SharedForm<MainMessage>::Unload();
+    m_environment.reset();
+}
+
+void GameOverTest::undoWritesTheHandshakeAndStartsTheMainExecutable() {
+    QVN::CurrentMidi = QStringLiteral("LLWork2.mid");
+    ScriptedPlayer player;
+    player.setGameOverAnswer(ScriptedPlayer::GameOverAnswer::Undo);
+    QVERIFY_THROWS_EXCEPTION(platform::ProgramEnded, QVN::GameOver());
+
+    QCOMPARE(QVN::ReadKey(QVN::Key::NXTCHK), QVN::LaunchToken);
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(started[0], platform::ExecutablePath(platform::kMainExecutableName));
+    QCOMPARE(m_audio->midiPlayed, QStringList{"yuutu.mid"});
+    QCOMPARE(QVN::CurrentMidi, QString());
+    QCOMPARE(m_audio->openMidi, QString());
+    // The witch's offer, then her spell.
+    QCOMPARE(player.lines.size(), 2);
+    QVERIFY(player.lines[0].startsWith(QStringLiteral("【小夏】\r\n「")));
+
+    GOverform& window = SharedForm<GOverform>::get();
+    QCOMPARE(window.Picture1->y() * 15, 135);
+    QVERIFY(window.Image1->isVisible());
+}
+
+void GameOverTest::quitWritesNothing() {
+    ScriptedPlayer player;
+    QVERIFY_THROWS_EXCEPTION(platform::ProgramEnded, QVN::GameOver());
+    QCOMPARE(player.lines.size(), 2);
+    QVERIFY(started.isEmpty());
+    platform::FlushSettings();
+    QVERIFY(!QFile::exists(platform::SettingsFilePath(QVN::kSettingsApp)));
+}
+
+void GameOverTest::closingTheWindowCountsAsQuit() {
+    ScriptedPlayer player;
+    player.addHandler([] {
+        if (!SharedForm<GOverform>::IsLoaded() || !SharedForm<GOverform>::get().isVisible())
+            return false;
+        SharedForm<GOverform>::get().close();
+        return true;
+    });
+    QVERIFY_THROWS_EXCEPTION(platform::ProgramEnded, QVN::GameOver());
+    QVERIFY(started.isEmpty());
+    QCOMPARE(QVN::ReadKey(QVN::Key::NXTCHK), QString());
+    QCOMPARE(m_audio->openMidi, QString());
+}
+
+QTEST_MAIN(GameOverTest)
+#include "tst_gameover.moc"

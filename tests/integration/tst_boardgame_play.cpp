@@ -1,13 +1,15 @@
 #include "boardgame/BoardGame.h"
 #include "boardgame/BoardProcedures.h"
 #include "boardgame/WorkGame.h"
+#include "core/GOverform.h"
 #include "core/SettingsKeys.h"
 #include "platform/Pacing.h"
 #include "platform/ProgramEnd.h"
-#include "support/BoardGamePlayer.h"
 #include "support/FakeAudioEngine.h"
+#include "support/ScriptedPlayer.h"
 #include "support/TestEnvironment.h"
 #include "ui/ClickableLabel.h"
+#include "ui/MainMessage.h"
 
 #include <QGroupBox>
 #include <QtTest>
@@ -41,7 +43,8 @@ void BoardGamePlayTest::clearsAStageZeroGameAfterTheRules() {
     FakeAudioEngine& audio = FakeAudioEngine::install();
     WriteKey(Key::SceneID, QStringLiteral("0"));
     PlayerFamilyName = QStringLiteral("山田");
-    BoardGamePlayer player;
+    ScriptedPlayer scripted;
+    BoardGamePlayer& player = scripted.boardGame();
     bool panelOpened = false;
     bool clearPicturesShown = false;
     player.before = [&](WorkGame& window) {
@@ -76,7 +79,8 @@ void BoardGamePlayTest::clearsAStageFourGameWithBothFriends() {
     FakeAudioEngine::install();
     WriteKey(Key::SceneID, QStringLiteral("4"));
     CandidateHeroine = {0, 2, 4, 0};
-    BoardGamePlayer player;
+    ScriptedPlayer scripted;
+    BoardGamePlayer& player = scripted.boardGame();
     player.friendCalls = {{2, 0}, {4, 0}};
 
     PlayWorkGame();
@@ -108,7 +112,9 @@ void BoardGamePlayTest::losesAtClosingTimeAndReachesGameOver() {
     FakeAudioEngine::install();
     WriteKey(Key::SceneID, sceneId);
     CandidateHeroine = {0, 1, 5, 0};
-    BoardGamePlayer player(BoardGamePlayer::Goal::Lose);
+    ScriptedPlayer scripted;
+    BoardGamePlayer& player = scripted.boardGame();
+    player.setGoal(BoardGamePlayer::Goal::Lose);
     player.friendCalls = friendCalls;
     WorkGameWindow().setAttribute(Qt::WA_InputMethodEnabled, true);
     QString closingShown;
@@ -118,12 +124,15 @@ void BoardGamePlayTest::losesAtClosingTimeAndReachesGameOver() {
     };
 
     QVERIFY_THROWS_EXCEPTION(platform::ProgramEnded, PlayWorkGame());
+    QCOMPARE(scripted.lines.size(), 2); // the witch's offer and her farewell
 
     QCOMPARE(player.messages.count(kImeWarning), cycles);
     QCOMPARE(ClockHour, ClosingHour + 0.5F);
     QCOMPARE(closingShown, closing);
     QVERIFY(WorkLeft > 3);
     UnloadWorkGame();
+    SharedForm<GOverform>::Unload();
+    SharedForm<MainMessage>::Unload();
     platform::DoEvents();
 }
 

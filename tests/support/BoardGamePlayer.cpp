@@ -79,17 +79,14 @@ Qt::Key arrowAround(Cell from) {
 
 } // namespace
 
-BoardGamePlayer::BoardGamePlayer(Goal goal) : m_goal(goal) {
-    connect(&m_timer, &QTimer::timeout, this, &BoardGamePlayer::tick);
-    m_timer.start(1);
-}
-
-void BoardGamePlayer::tick() {
+bool BoardGamePlayer::move() {
     if (!SharedForm<WorkGame>::IsLoaded())
-        return;
+        return false;
     WorkGame& window = SharedForm<WorkGame>::get();
-    if (!window.isVisible() || (before && before(window)))
-        return;
+    if (!window.isVisible())
+        return false;
+    if (before && before(window))
+        return true;
     if (window.lblYajirusi->isVisible()) {
         messages << window.Label3->text();
         QTest::keyClick(&window, Qt::Key_Return);
@@ -101,7 +98,10 @@ void BoardGamePlayer::tick() {
             QTest::keyClick(&window, Qt::Key_Space);
     } else if (DiceStop >= 0 && MoveDirection == -1) {
         walkOneStep(window);
+    } else {
+        return false;
     }
+    return true;
 }
 
 // Watches the dice like a sharp-eyed player: six pips to clear, one pip to lose, and the phone

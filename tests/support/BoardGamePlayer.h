@@ -3,17 +3,16 @@
 #include "core/GameState.h"
 
 #include <QList>
-#include <QObject>
 #include <QStringList>
-#include <QTimer>
 #include <functional>
 
 class WorkGame;
 
-// Plays the office board game window the way a person does, with keys and clicks from a timer
-// while the game waits: answers every board message with a key, stops the dice with the space
-// bar on the face it wants, walks each piece one arrow at a time, and calls friends by their faces and buttons.
-class BoardGamePlayer : public QObject {
+// Plays the office board game window the way a person does, with keys and clicks while the game
+// waits (ScriptedPlayer calls it from its timer): answers every board message with a key, stops the
+// dice with the space bar on the face it wants, walks each piece one arrow at a time, and calls
+// friends by their faces and buttons.
+class BoardGamePlayer {
 public:
     // Clear walks toward the nearest work; Lose walks around it.
     enum class Goal { Clear, Lose };
@@ -24,7 +23,10 @@ public:
         int move;
     };
 
-    explicit BoardGamePlayer(Goal goal = Goal::Clear);
+    void setGoal(Goal goal) { m_goal = goal; }
+
+    // One move while the board window is up; false when it had nothing to do.
+    bool move();
 
     // Friends in order of preference; a phone mark with none of them on offer is declined.
     QList<FriendCall> friendCalls;
@@ -36,12 +38,10 @@ public:
     std::function<bool(WorkGame&)> before;
 
 private:
-    void tick();
     void answerFriendPanel(WorkGame& window);
     void walkOneStep(WorkGame& window);
     QVN::Int16 wantedFace(const WorkGame& window) const;
     bool friendOnOffer() const;
 
-    Goal m_goal;
-    QTimer m_timer;
+    Goal m_goal = Goal::Clear;
 };

@@ -6,8 +6,8 @@
 #include "platform/Pacing.h"
 #include "platform/ProgramEnd.h"
 #include "platform/Random.h"
-#include "support/BoardGamePlayer.h"
 #include "support/FakeAudioEngine.h"
+#include "support/ScriptedPlayer.h"
 #include "support/TestEnvironment.h"
 #include "ui/ClickableLabel.h"
 
@@ -221,7 +221,8 @@ void BoardGameTest::stageOutsideTheTableIsClearedAtOnce() {
     QFETCH(QString, sceneId);
     BoardSession session(sceneId);
     PlayerFamilyName = QStringLiteral("山田");
-    BoardGamePlayer player;
+    ScriptedPlayer scripted;
+    BoardGamePlayer& player = scripted.boardGame();
 
     PlayWorkGame();
 
@@ -452,7 +453,8 @@ void BoardGameTest::walkTakesEveryStepOneArrowEach() {
     bool earlyPressed = false;
     int face = -1;
     QStringList prompts;
-    BoardGamePlayer player;
+    ScriptedPlayer scripted;
+    BoardGamePlayer& player = scripted.boardGame();
     player.before = [&](WorkGame& window) {
         if (rolling(window) && !earlyPressed) {
             QTest::keyClick(&window, Qt::Key(earlyArrow));
@@ -603,7 +605,8 @@ void BoardGameTest::publicAddressSlowsTheBossOnUpperStages() {
     BoardSession session(sceneId);
     SetUpWorkGame();
     ActiveEffect = 42;
-    BoardGamePlayer player;
+    ScriptedPlayer scripted;
+    BoardGamePlayer& player = scripted.boardGame();
     QSet<QString> announcements;
     constexpr int kTurns = 8;
     for (int turn = 0; turn < kTurns; ++turn) {
@@ -659,7 +662,8 @@ void BoardGameTest::meetingTakesTheBossAwayFromThreeOClock() {
     ClockHour = clock;
     session.audio.wavesPlayed.clear();
     QList<QPoint> secretarySeenAt;
-    BoardGamePlayer player;
+    ScriptedPlayer scripted;
+    BoardGamePlayer& player = scripted.boardGame();
     player.before = [&](WorkGame& shown) {
         if (shown.lblYajirusi->isVisible() && !shown.tmpImage->pixmap().isNull())
             secretarySeenAt << shown.tmpImage->pos();
@@ -703,7 +707,8 @@ void BoardGameTest::todaysScheduleSlowsTheBossAndBringsTheSecretary() {
     ActiveEffect = 71;
     PayrollEffect = 12;
     session.audio.wavesPlayed.clear();
-    BoardGamePlayer player;
+    ScriptedPlayer scripted;
+    BoardGamePlayer& player = scripted.boardGame();
     BossTurn();
     QCOMPARE(session.audio.wavesPlayed.size(), 1);
     QCOMPARE(player.messages, (QStringList{speech("紗良", "社長、そしてそのあとの予定が…"),
@@ -742,7 +747,8 @@ void BoardGameTest::friendPanelOffersOpenSlotsAndDeclineRerolls() {
     int panelsDeclined = 0;
     int rollsAfterDecline = 0;
     bool awaitingRoll = false;
-    BoardGamePlayer player;
+    ScriptedPlayer scripted;
+    BoardGamePlayer& player = scripted.boardGame();
     player.before = [&](WorkGame& window) {
         if (window.Frame2->isVisible()) {
             if (panelsDeclined == 0) {
@@ -786,7 +792,8 @@ void BoardGameTest::callingAFriendSpendsHerSlotAndOffersHerMoves() {
     CandidateHeroine = {0, 3, 7, 0};
     DiceStop = kPhoneMark;
     QStringList shownDuringChoice;
-    BoardGamePlayer player;
+    ScriptedPlayer scripted;
+    BoardGamePlayer& player = scripted.boardGame();
     player.friendCalls = {{7, 1}};
     player.before = [&](WorkGame& window) {
         if (window.cmdWaza[0]->isVisible() && shownDuringChoice.isEmpty())
@@ -874,9 +881,9 @@ void BoardGameTest::specialMovesAnnounceThenAct() {
     PlayerY = 2;
     BossX = 3;
     BossY = 7;
-    BoardGamePlayer scripted;
+    ScriptedPlayer scripted;
     CarryOutMove(Int16(code));
-    QCOMPARE(scripted.messages, messages);
+    QCOMPARE(scripted.boardGame().messages, messages);
     QCOMPARE((QList<int>{PayrollEffect, ActiveEffect, ClosingHour, FriendSlotUsed[1],
                          FriendSlotUsed[2]}),
              effects);
@@ -947,7 +954,8 @@ void BoardGameTest::rulesPagesShowTheirPictures() {
     SetUpWorkGame();
     WorkGame& window = session.window();
     QList<qint64> pictures;
-    BoardGamePlayer player;
+    ScriptedPlayer scripted;
+    BoardGamePlayer& player = scripted.boardGame();
     player.before = [&](WorkGame& shown) {
         if (shown.lblYajirusi->isVisible())
             pictures << pictureKey(shown.MesseIMG);
@@ -996,7 +1004,8 @@ void BoardGameTest::rulesOpenedDuringAWalkAndTheLastArrowSteps() {
     enum class Phase { Rolling, OpenRules, InRules, Walking } phase = Phase::Rolling;
     int steps = 0;
     int arrowsAfterRules = 0;
-    BoardGamePlayer player;
+    ScriptedPlayer scripted;
+    BoardGamePlayer& player = scripted.boardGame();
     player.before = [&](WorkGame& window) {
         switch (phase) {
         case Phase::Rolling:
@@ -1038,7 +1047,8 @@ void BoardGameTest::rulesOpenedDuringAWalkAndTheLastArrowSteps() {
 void BoardGameTest::rulesStayClosedOnceLabelIsDisabled() {
     BoardSession session;
     SetUpWorkGame();
-    BoardGamePlayer player; // answers any page, should one open
+    ScriptedPlayer scripted; // answers any page, should one open
+    const BoardGamePlayer& player = scripted.boardGame();
     session.window().Label5->setEnabled(false);
     QTest::mouseClick(session.window().Label5, Qt::LeftButton);
     session.window().Label5_Click();

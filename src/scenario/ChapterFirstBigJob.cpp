@@ -19,7 +19,7 @@ void PlayChapterFirstBigJob() {
     ChangeMusic("LLWork2.mid");
     ShowNarration("その日の午後。");
     ShowPartnerPose(1);
-    ShowSpeech(Konatsu, kun + "、大ニュース！　課長から、明日いちにち使う大仕事を頼まれちゃった！");
+    ShowSpeech(Konatsu, kun + "、大ニュース！　課長から、明日の大仕事を任されちゃった！");
     ShowPlayerLine("課長から？　係長になったばかりの俺に？");
     ShowSpeech(Konatsu, "そう！　係長としての初仕事だね。もちろん、わたしも一緒だよ。");
     ShowPlayerLine("それは心強い……のかな。");

@@ -97,7 +97,7 @@ void PlayChapterTeaBreak() {
         goToVendingMachine(kun);
 
     ShowPlayerLine("ああ、その件なら聞いてる。資料はもうまとめてあるよ。");
-    ShowSpeech(Speaker::Konatsu, "えっ、もう!?　さすが課長、仕事が早い！");
+    ShowSpeech(Konatsu, "えっ、もう!?　さすが課長、仕事が早い！");
     ShowPlayerLine("前の職場で、段取りだけは鍛えられたからな。");
 
     HideSprite(0);
@@ -105,7 +105,7 @@ void PlayChapterTeaBreak() {
     HideSprite(2);
     ShowNarration("翌日。");
     ShowPartnerPose(1);
-    ShowSpeech(Speaker::Konatsu, "部長のお仕事、今日も定時までに片付けちゃおう！");
+    ShowSpeech(Konatsu, "部長のお仕事、今日も定時までに片付けちゃおう！");
     ShowPlayerLine("よし、いっちょやるか！");
 
     PlayWorkGame();
@@ -115,16 +115,16 @@ void PlayChapterTeaBreak() {
     ShowNarration("次の日。");
     ChangeMusic("LLWork2.mid");
     ShowPartnerPose(1);
-    ShowSpeech(Speaker::Konatsu, "おはよう、" + kun + "！　昨日は大活躍だったね！");
+    ShowSpeech(Konatsu, "おはよう、" + kun + "！　昨日は大活躍だったね！");
     ShowPlayerLine("おはよう。小夏こそ、最後までよくがんばったな。");
-    ShowSpeech(Speaker::Konatsu, "えへへ。それより机の上、また何か届いてるよ？");
+    ShowSpeech(Konatsu, "えへへ。それより机の上、また何か届いてるよ？");
     ShowPlayerLine("また辞令か……？　まさかな。");
     ShowPartnerPose(2);
-    ShowSpeech(Speaker::Konatsu, "開けて開けて！　……わあ、『部長に任ずる』だって！");
+    ShowSpeech(Konatsu, "開けて開けて！　……わあ、『部長に任ずる』だって！");
     ShowPlayerLine("部長!?　入社してまだひと月もたってないんだぞ。");
-    ShowSpeech(Speaker::Konatsu, "この会社、出世が早いって評判だもん。おめでとう、" + kun + "！");
+    ShowSpeech(Konatsu, "この会社、出世が早いって評判だもん。おめでとう、" + kun + "！");
     ShowPlayerLine("ありがとう。……でも、部長って何をすればいいんだろう。");
-    ShowSpeech(Speaker::Konatsu, "今までどおりでいいんだよ。わたしがちゃんと手伝うから！");
+    ShowSpeech(Konatsu, "今までどおりでいいんだよ。わたしがちゃんと手伝うから！");
     ShowPlayerLine("ああ。これからも頼りにしてるよ。");
 
     SavePoint("Scene3");

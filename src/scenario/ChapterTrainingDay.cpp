@@ -1,4 +1,5 @@
 #include "minigames/MiniGames.h"
+#include "minigames/wordchain/YamateGame.h"
 #include "scenario/Chapters.h"
 #include "scenario/Figures.h"
 #include "scenario/Heroines.h"
@@ -139,6 +140,7 @@ void PlayChapterTrainingDay() {
     PlayWordChainGame();
     ChangeMusic("LLWork2.mid");
     OpenScene("nomiyabase");
+    SharedForm<YamateGame>::Unload();
 
     showSaraAndShiori("nomiyahoj2", 3960, 2730);
     ShowPartnerLine("あー、楽しかった！　北条さん、強すぎだよー。");

@@ -1,8 +1,10 @@
 #include "core/SettingsKeys.h"
+#include "endings/EndMSG.h"
 #include "endings/Endings.h"
 #include "endings/QVNEnd.h"
 #include "platform/Screen.h"
 #include "support/DataDirectory.h"
+#include "support/EndingMoves.h"
 #include "support/FakeAudioEngine.h"
 #include "support/ScriptedPlayer.h"
 #include "support/TestEnvironment.h"
@@ -32,6 +34,7 @@ class EpilogueTest : public QObject {
 private slots:
     void closingSceneFollowsTheRoll_data();
     void closingSceneFollowsTheRoll();
+    void summaryReplaysTheEndingJustSeen();
 };
 
 void EpilogueTest::closingSceneFollowsTheRoll_data() {
@@ -67,12 +70,12 @@ void EpilogueTest::closingSceneFollowsTheRoll() {
     bool storyHiddenDuringRoll = false;
     ScriptedPlayer player;
     player.addHandler([&] {
-        if (!SharedForm<QVNEnd>::IsLoaded() || !SharedForm<QVNEnd>::get().isVisible())
-            return false;
-        storyHiddenDuringRoll = !stage.isVisible() && !SharedForm<MainMessage>::get().isVisible();
-        SharedForm<QVNEnd>::get().close();
-        return true;
+        if (SharedForm<QVNEnd>::IsLoaded() && SharedForm<QVNEnd>::get().isVisible())
+            storyHiddenDuringRoll =
+                !stage.isVisible() && !SharedForm<MainMessage>::get().isVisible();
+        return false;
     });
+    AddEndingMoves(player);
 
     QVN::PlayEpilogue();
 
@@ -93,6 +96,41 @@ void EpilogueTest::closingSceneFollowsTheRoll() {
                                   platform::TwipsToPixels(4100 - kTheEndHeight * 15)));
     SharedForm<MainPicture>::Unload();
     SharedForm<MainMessage>::Unload();
+}
+
+void EpilogueTest::summaryReplaysTheEndingJustSeen() {
+    TestEnvironment environment;
+    FakeAudioEngine::install();
+    DataDirectory data;
+    writeClosingScenePictures(data);
+    QVN::EndingHeroine = 3;
+    int summariesShown = 0;
+    QString progressShown;
+    ScriptedPlayer player;
+    player.addHandler([&] {
+        if (!SharedForm<EndMSG>::IsLoaded() || !SharedForm<EndMSG>::get().isVisible())
+            return false;
+        EndMSG& summary = SharedForm<EndMSG>::get();
+        if (++summariesShown > 1)
+            return false;
+        progressShown = summary.Label2.text();
+        QVN::EndingHeroine = 0;
+        QTest::mouseClick(&summary.Image1[2], Qt::LeftButton, Qt::ControlModifier);
+        return true;
+    });
+    AddEndingMoves(player);
+
+    QVN::PlayEpilogue();
+    QVN::ShowCompletionSummary();
+
+    QCOMPARE(summariesShown, 2);
+    QCOMPARE(progressShown, QStringLiteral("12% (あと7人)"));
+    QCOMPARE(QVN::EndingHeroine, QVN::Int16(3));
+    const QString firstClosingLine = player.lines.value(0);
+    QVERIFY(firstClosingLine.contains("真琴"));
+    QCOMPARE(player.lines.count(firstClosingLine), 2);
+    QCOMPARE(QVN::ReadKey(QVN::Key::FormSize), QStringLiteral("628"));
+    QVERIFY(!SharedForm<MainPicture>::IsLoaded() && !SharedForm<EndMSG>::IsLoaded());
 }
 
 QTEST_MAIN(EpilogueTest)

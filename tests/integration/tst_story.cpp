@@ -1,13 +1,18 @@
 #include "core/GameState.h"
 #include "core/SettingsKeys.h"
+#include "minigames/karaoke/KaraokeGame.h"
+#include "minigames/volleyball/VBallGame.h"
+#include "minigames/wordchain/YamateGame.h"
 #include "platform/Screen.h"
 #include "scenario/Chapters.h"
 #include "scenario/Heroines.h"
+#include "support/DataDirectory.h"
 #include "support/FakeAudioEngine.h"
 #include "support/KaraokePlayer.h"
 #include "support/ScriptedPlayer.h"
 #include "support/TestEnvironment.h"
 #include "support/VolleyballPlayer.h"
+#include "support/WordChainMoves.h"
 #include "ui/ClickableLabel.h"
 #include "ui/ImageControl.h"
 #include "ui/MainMessage.h"
@@ -243,12 +248,13 @@ void StoryTest::rooftopAnswerPicksTheFirstCandidate() {
     QFETCH(QString, nickname);
     StoryRun run;
     run.player.queueChoice(answer);
-    VolleyballPlayer volleyball(VolleyballPlayer::Aim::GoodTosses);
+    VolleyballPlayer volleyball(run.audio, VolleyballPlayer::Aim::GoodTosses);
 
     QVN::PlayChapterRooftop();
 
     QCOMPARE(QVN::CandidateHeroine[1], static_cast<Int16>(candidate));
     QCOMPARE(run.player.choicesMade, QStringList{answer});
+    QVERIFY(!SharedForm<VBallGame>::IsLoaded());
     const std::optional<Snapshot> afterTheGame = run.at(heroineLine);
     QVERIFY(afterTheGame);
     QCOMPARE(afterTheGame->background, QStringLiteral("okujo2"));
@@ -371,6 +377,11 @@ void StoryTest::middleChapterAnswerPicksTheSecondCandidate() {
     StoryRun run;
     run.player.queueChoice(answer);
     KaraokePlayer karaoke(run.audio, KaraokePlayer::Style::FollowsHints);
+    DataDirectory data;
+    QFile themes(QFINDTESTDATA("../../assets/data/YamateG.K"));
+    QVERIFY(themes.open(QIODevice::ReadOnly));
+    data.write("YamateG.K", themes.readAll());
+    WordChainMoves wordChain(run.player, &run.audio);
 
     if (route == 1)
         QVN::PlayChapterKaraokeNight();
@@ -378,6 +389,10 @@ void StoryTest::middleChapterAnswerPicksTheSecondCandidate() {
         QVN::PlayChapterTrainingDay();
 
     QCOMPARE(QVN::CandidateHeroine[2], static_cast<Int16>(candidate));
+    // Whatever the answer, the route's game is played and its window is gone afterwards.
+    QVERIFY(route == 1 ? !karaoke.score().isEmpty() : wordChain.attempts >= 1);
+    QVERIFY(!SharedForm<KaraokeGame>::IsLoaded());
+    QVERIFY(!SharedForm<YamateGame>::IsLoaded());
     const std::optional<Snapshot> atTheBar = run.at(talk);
     QVERIFY(atTheBar);
     QCOMPARE(atTheBar->background, QStringLiteral("nomiyabase"));

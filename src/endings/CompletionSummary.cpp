@@ -1,7 +1,39 @@
+#include "endings/CompletionSummary.h"
+
+#include "endings/EndMSG.h"
 #include "endings/Endings.h"
+#include "endings/StoryStage.h"
+#include "platform/Pacing.h"
+#include "scenario/Chapters.h"
 
 namespace QVN {
 
-void ShowCompletionSummary() {}
+EndingReplay GameEndingReplay() {
+    return {&PlayChapterVerdict, &PlayEpilogue};
+}
+
+void ShowCompletionSummary(const EndingReplay& replay) {
+    for (;;) {
+        UnloadStoryWindows();
+        EndMSG& summary = SharedForm<EndMSG>::get();
+        summary.show();
+        MessageAdvanced = kFalse;
+        summary.ReplayHeroine = 0;
+        platform::WaitUntil(
+            [&summary] { return MessageAdvanced != kFalse || summary.ReplayHeroine != 0; });
+        if (MessageAdvanced != kFalse)
+            break;
+        // Hidden, not unloaded: the marks and the progress line stay as they were.
+        summary.hide();
+        EndingHeroine = summary.ReplayHeroine;
+        replay.PlayChapterVerdict();
+        replay.PlayEpilogue();
+    }
+    SharedForm<EndMSG>::Unload();
+}
+
+void ShowCompletionSummary() {
+    ShowCompletionSummary(GameEndingReplay());
+}
 
 } // namespace QVN

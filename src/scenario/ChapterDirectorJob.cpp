@@ -1,7 +1,84 @@
+#include "boardgame/BoardGame.h"
 #include "scenario/Chapters.h"
+#include "scenario/Heroines.h"
+#include "scenario/Stage.h"
+#include "settings/Settings.h"
+#include "sound/TR_Midi.h"
+#include "ui/Lines.h"
 
+// A managing director's job, a summons from the president, and the partner's invitation.
 namespace QVN {
 
-void PlayChapterDirectorJob() {}
+void PlayChapterDirectorJob() {
+    using Speaker::Konatsu;
+    const QString oldCompany = OldCompanyName();
+    const QString kun = PlayerKun();
+    StoreBoardStage(3);
+
+    ChangeMusic("OsigotoMae.mid");
+    OpenScene("jimusitu");
+    ShowNarration("それからしばらくたった、ある日のこと。");
+    ShowNarration("部長の肩書きにも、ようやく慣れてきた。自分の名刺を見ても、もう二度見はしない。");
+    ShowNarration("あのまま前の会社" + oldCompany + "にいたら、部長なんて何十年先の話だったろう。");
+    ShowNarration("そんなことを考えていると、小夏がにこにこしながらやってきた。");
+
+    ChangeMusic("LLWork2.mid");
+    ShowPartnerPose(1);
+    ShowSpeech(Konatsu, kun + "、ちょっといい？　……あ、やっぱり『部長』って呼んだほうがいい？");
+    ShowPlayerLine("今さらだろ。いつもどおりでいいよ。");
+    ShowSpeech(Konatsu, "よかった。" + kun + "は" + kun + "だもんね。");
+    ShowPlayerLine("で、何かあったのか？");
+    ShowPartnerPose(2);
+    ShowSpeech(Konatsu, "それがね、常務から直々に、明日お仕事をお願いしたいって！");
+    ShowPlayerLine("常務から？　取締役じゃないか。");
+    ShowSpeech(Konatsu, "うん。今までで一番大きなお仕事なんだって。");
+    ShowPlayerLine("さすがに緊張するな……。");
+    ShowSpeech(Konatsu,
+               "平気だよ！　" + kun + "には、ほかの課の頼れるお友達がいっぱいいるでしょ？");
+    ShowPlayerLine("そうだな。みんなに手伝ってもらえば、なんとかなるか。");
+    ShowSpeech(Konatsu, "それに、わたしもいるしね！");
+    ShowPlayerLine("ああ。一番頼りにしてるよ。");
+    ShowNarration("常務直々の大仕事か。これまで知り合ったみんなの力を借りれば、きっと乗り切れる。");
+
+    HideSprite(0);
+    HideSprite(2);
+    ShowNarration("翌日。");
+    ShowPartnerPose(1);
+    ShowSpeech(Konatsu, "さあ、常務のお仕事、ばっちり片付けちゃおう！");
+    ShowPlayerLine("よし、いくぞ！");
+
+    PlayWorkGame();
+
+    OpenScene("jimusitu");
+    TR_Midi::CloseMidi();
+    ShowNarration("翌日。");
+    ChangeMusic("LLWork2.mid");
+    ShowPartnerPose(1);
+    ShowSpeech(Konatsu, "おはよう、" + kun + "！　昨日の常務のお仕事、大成功だったって！");
+    ShowPlayerLine("おはよう。みんなのおかげだよ。");
+    ShowNarration("ふと机の上を見ると、見慣れない封筒が置いてあった。");
+    ShowPlayerLine("なんだこれ……『社長室への呼び出し状』？");
+    ShowSpeech(Konatsu, "えっ、社長から!?　社長室なんて、めったに入れないんだよ！");
+    ShowPlayerLine("明日の朝、社長室へ来るように……か。何の話だろう。");
+    ShowSpeech(Konatsu, "あ、それ、わたしも一緒に来るようにって言われてるんだ。");
+    ShowNarration("社長直々の呼び出し。いったい何が待っているのだろう。");
+    ShowPlayerLine("小夏も一緒なら心強いよ。");
+
+    ShowSprite(1, 3000, 0, "kona_1b");
+    ShowSpeech(Konatsu, "ねえ、" + kun + "。……今夜って、あいてる？");
+    ShowPlayerLine("今夜？　とくに予定はないけど。");
+    ShowSpeech(
+        Konatsu,
+        "よかったら、二人でごはん食べに行かない？　部長のお祝い、まだちゃんとしてなかったし。");
+    ShowPlayerLine("二人で……？　ああ、いいよ。");
+
+    ShowPartnerPose(2);
+    ShowSpeech(Konatsu, "やった！　じゃあ、お仕事が終わったら玄関で待ち合わせね！");
+    ShowPlayerLine("わかった。定時で上がれるようにがんばるよ。");
+
+    SavePoint("Scene5");
+    TR_Midi::CloseMidi();
+    StoreBoardStage(4);
+}
 
 } // namespace QVN

@@ -1,7 +1,162 @@
+#include "minigames/MiniGames.h"
+#include "minigames/wordchain/YamateGame.h"
 #include "scenario/Chapters.h"
+#include "scenario/Figures.h"
+#include "scenario/Heroines.h"
+#include "scenario/Stage.h"
+#include "settings/Settings.h"
+#include "ui/Lines.h"
 
+// Route 2: the education section's PC course with the secretary, and the party after it. The
+// subject he admits to being weak in decides who talks with him at the bar.
 namespace QVN {
+namespace {
 
-void PlayChapterTrainingDay() {}
+using Speaker::Konatsu;
+using Speaker::Sara;
+using Speaker::Shiori;
+
+void showSaraAndShiori(const QString& mouth, int mouthLeft, int mouthTop) {
+    ShowSprite(0, 3960, 960, "nomiyahojo");
+    ShowSprite(1, 120, 960, "nomiyashio");
+    PlaceSprite(2, mouthLeft, mouthTop, mouth);
+}
+
+void theCourse() {
+    SetBackground("kyouiku1");
+    HideSprite(0);
+    PlaceSprite(2, 4750, 1550, "kyouiku3");
+    ShowSpeech(Shiori, "はーい、みなさん、パソコン講習会へようこそ！　講師の久留米詩織です。");
+    ShowSpeech(Shiori, "今日の受講者は三人。" + PlayerFamilyName +
+                           "部長、春日さん、それから秘書室の北条さんですね。");
+    ShowSpeech(Shiori, "課題は二つ。ワープロで案内状を作る課題と、表計算で集計表を作る課題です。");
+    ShowSpeech(Shiori,
+               "苦手なほうを選んでくださいね。苦手を克服するのが、この講習会の目的ですから！");
+    ShowPlayerLine("ワープロと表計算か……。");
+
+    AskChoice("ワープロのほうが苦手だな。", "表計算のほうが苦手だな。", "");
+    if (ChoiceResult == 1) {
+        CandidateHeroine[2] = 7;
+        ShowSpeech(Shiori, "では部長はワープロの課題ですね。すてきな案内状を作ってみましょう！");
+    }
+    if (ChoiceResult == 2) {
+        CandidateHeroine[2] = 6;
+        ShowSpeech(Shiori,
+                   "では部長は表計算の課題ですね。わからないところは、つきっきりで教えます！");
+    }
+
+    SetBackground("kyouiku2");
+    HideSprite(2);
+    ShowNarration("講習会が始まった。詩織先生の説明は、噂どおりわかりやすい。");
+    ShowNarration(
+        "北条さんは、さすが社長秘書。すました顔で、ワープロの課題をすいすい片付けている。");
+    ShowNarration("小夏は表計算の課題に挑戦中だ。画面とにらめっこしては、うんうんうなっている。");
+    ShowNarration("俺は俺で、自分の課題と黙々と格闘した。");
+}
+
+void saraAtTheBar() {
+    ShowFigure({"nomiyahojo", 3960, 960, "nomiyahoj2", 3960, 2730});
+    ShowSpeech(Sara, "久留米先生は、お店の方とお話ししに行かれたようですね。");
+    ShowPlayerLine("北条さん、今日はお疲れさまでした。");
+    ShowSpeech(Sara, "お疲れさまでした。部長、ワープロが苦手とおっしゃいましたけれど……"
+                     "表計算はお得意なのでしょう？");
+    ShowPlayerLine("まあ、数字を扱うのは前の職場でさんざんやったからね。");
+    ShowSpeech(Sara, "社長のお手伝いで集計表を作るのですが、表計算だけはどうも苦手で。"
+                     "今度、教えていただけませんか。");
+    ShowPlayerLine("俺でよければ、いつでも。");
+    ShowSpeech(
+        Sara,
+        "ありがとうございます。そのかわり、社長室へご用のときは、わたくしにお声がけください。");
+    ShowPlayerLine("秘書さんが味方だと心強いな。よろしく、北条さん。");
+}
+
+void shioriAtTheBar() {
+    ShowFigure({"nomiyashio", 120, 960, "nomiyashi2", 120, 2870});
+    ShowSpeech(Shiori, "北条さんは、社長からお電話があって、ちょっと席を外されましたー。");
+    ShowPlayerLine("秘書さんも大変だな。先生、今日はありがとうございました。");
+    ShowSpeech(
+        Shiori,
+        "こちらこそ！　部長ったら、表計算が苦手なんて言って、のみこみがすごく早いんですもん。");
+    ShowPlayerLine("先生の教え方がうまいからですよ。");
+    ShowSpeech(Shiori,
+               "もう、おだてても何も出ませんよ？　……でも、教えがいのある生徒さんは大好きです。");
+    ShowPlayerLine("じゃあ、また何かあったら教えてもらえますか。");
+    ShowSpeech(Shiori, "もちろん！　それと、講習会の外で『先生』はやめてくださいね。");
+    ShowPlayerLine("じゃあ、なんて呼べば？");
+    ShowSpeech(Shiori, "みんなと同じ、『シオちゃん』でいいですよ。ね？");
+}
+
+} // namespace
+
+void PlayChapterTrainingDay() {
+    const QString newCompany = NewCompanyName();
+    const QString kun = PlayerKun();
+    StoreBoardStage(3);
+
+    OpenScene("jimusitu");
+    Silence();
+    ShowNarration("講習会に申し込んでから一週間。" + newCompany +
+                  "部長としての毎日は、相変わらずあわただしい。");
+    ChangeMusic("LLWork2.mid");
+
+    ShowPartnerPose(1);
+    ShowSpeech(Konatsu, kun + "、今日はパソコン講習会の日だよ！");
+    ShowPlayerLine("そうだった。場所はどこだっけ？");
+    ShowSpeech(Konatsu, "教育課の研修室！　もうすぐ始まっちゃうから、急ごう！");
+
+    ChangeMusic("OsigotoMae.mid");
+    theCourse();
+    const Int16 courseAnswer = ChoiceResult;
+
+    SetBackground("jimusitu");
+    ShowNarration("そして終業後。");
+    ChangeMusic("LLWork2.mid");
+    ShowPartnerPose(1);
+    ShowSpeech(Konatsu, "講習会、お疲れさまー！　" + kun + "、このあと空いてる？");
+    ShowPlayerLine("空いてるけど、どうして？");
+    ShowSpeech(Konatsu, "講習会のあとは、みんなで飲みに行くのが教育課の伝統なんだって！");
+    ShowPlayerLine("伝統なのか。じゃあ行かないわけにはいかないな。");
+    ShowSpeech(Konatsu, "シオちゃん先生も北条さんも来るよ。お店はもう予約してあるんだ！");
+    ShowPlayerLine("手回しがいいな……。");
+
+    HideSprite(0);
+    HideSprite(2);
+    SetBackground("nomiyabase");
+    ShowNarration("そして――。");
+    ShowFigure(Figures::KonatsuAtTheBar);
+    ShowSpeech(Konatsu, "かんぱーい！　講習会、おつかれさまでしたー！");
+
+    if (courseAnswer == 1)
+        saraAtTheBar();
+    if (courseAnswer == 2)
+        shioriAtTheBar();
+
+    showSaraAndShiori("nomiyashi2", 120, 2870);
+    ShowPartnerLine("ねえねえ、せっかくだし、みんなで何かゲームしようよ！");
+    ShowPlayerLine("ゲーム？");
+    ShowSpeech(Shiori, "それなら、教育課の飲み会名物『山手線ゲーム』はどうですか？　手拍子に合わせ"
+                       "てお題に答えるんです！");
+
+    PlayWordChainGame();
+    ChangeMusic("LLWork2.mid");
+    OpenScene("nomiyabase");
+    SharedForm<YamateGame>::Unload();
+
+    showSaraAndShiori("nomiyahoj2", 3960, 2730);
+    ShowPartnerLine("あー、楽しかった！　北条さん、強すぎだよー。");
+    ShowSpeech(Sara, "ふふ。秘書は、言葉をすばやく選ぶのが仕事ですから。");
+    ShowPlayerLine("俺はぜんぜん答えが出てこなかったな……。");
+    ShowPartnerLine("それじゃ、今日はこのへんでお開きにしよっか！");
+
+    ShowFigure(Figures::KonatsuAtTheBar);
+    HideSprite(1);
+    ShowSpeech(Konatsu, "部長、ごちそうさまでしたっ！");
+    ShowPlayerLine("えっ、俺のおごりなのか？");
+    ShowSpeech(Konatsu,
+               "部長だもん、当然でしょ？　シオちゃん先生も北条さんも、部長にお礼言ってたよ。");
+    ShowPlayerLine("……まあ、部長だしな。");
+
+    SavePoint("Scene4");
+}
 
 } // namespace QVN

@@ -6,8 +6,18 @@ namespace sound {
 namespace {
 
 constexpr int PreferredRateHz = 44100;
-// About 12 ms at 44.1 kHz: short enough for effects to start with their event.
-constexpr Uint16 BufferFrames = 512;
+// About 12 ms at 44.1 kHz: effects start with their event and the music position stays close
+// to what is heard.
+constexpr Uint16 HeardBufferFrames = 512;
+// Nothing hears the dummy driver: buffers twice as long halve the wake-ups of the audio thread
+// while the game waits for the player, and still keep the position within a few hundredths of
+// a second.
+constexpr Uint16 SilentBufferFrames = 1024;
+
+bool dummyDriverAsked() {
+    const char* driver = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+    return driver != nullptr && SDL_strcmp(driver, "dummy") == 0;
+}
 
 } // namespace
 
@@ -35,13 +45,16 @@ bool AudioOutput::open(SDL_AudioCallback callback, void* userData) {
     wanted.freq = PreferredRateHz;
     wanted.format = AUDIO_F32SYS;
     wanted.channels = 2;
-    wanted.samples = BufferFrames;
+    wanted.samples = dummyDriverAsked() ? SilentBufferFrames : HeardBufferFrames;
     wanted.callback = callback;
     wanted.userdata = userData;
     m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &m_spec, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-    if (m_device == 0)
+    if (m_device == 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return m_device != 0;
+        return false;
+    }
+    m_silent = SDL_strcmp(SDL_GetCurrentAudioDriver(), "dummy") == 0;
+    return true;
 }
 
 void AudioOutput::start() {

@@ -16,7 +16,10 @@ public:
     AudioOutput& operator=(const AudioOutput&) = delete;
 
     bool isOpen() const { return m_device != 0; }
+    // True on SDL's dummy driver: nothing is heard, and nothing but SDL keeps the pace.
+    bool isSilent() const { return m_silent; }
     int sampleRateHz() const { return m_spec.freq; }
+    int bufferFrames() const { return m_spec.samples; }
     void start();
 
     // Holds the audio thread out of the callback for the lifetime of the lock.
@@ -36,6 +39,7 @@ private:
 
     SDL_AudioDeviceID m_device = 0;
     SDL_AudioSpec m_spec{};
+    bool m_silent = false;
 };
 
 } // namespace sound

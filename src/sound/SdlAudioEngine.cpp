@@ -2,6 +2,7 @@
 
 #include "sound/AudioOutput.h"
 #include "sound/MidiFileHeader.h"
+#include "sound/RealTimePace.h"
 #include "sound/Synthesizer.h"
 
 #include <QFile>
@@ -10,8 +11,10 @@
 
 namespace sound {
 
-SdlAudioEngine::SdlAudioEngine()
-    : m_started(std::async(std::launch::async, [this] { start(); }).share()) {}
+SdlAudioEngine::SdlAudioEngine() {
+    // Started only here, in the body: the worker fills members that must exist by then.
+    m_started = std::async(std::launch::async, [this] { start(); }).share();
+}
 
 SdlAudioEngine::~SdlAudioEngine() {
     waitUntilReady();
@@ -26,6 +29,10 @@ void SdlAudioEngine::start() {
         return;
     m_synth = std::make_unique<Synthesizer>(m_output->sampleRateHz());
     m_waves = std::make_unique<WaveCache>(m_output->sampleRateHz());
+    if (m_output->isSilent()) {
+        m_pace = std::make_unique<RealTimePace>(m_output->sampleRateHz());
+        m_dropped.resize(2 * static_cast<std::size_t>(m_output->bufferFrames()));
+    }
     m_output->start();
 }
 
@@ -100,8 +107,17 @@ QString SdlAudioEngine::soundingWave() const {
 }
 
 void SdlAudioEngine::fillBuffer(void* engine, std::uint8_t* stream, int bytes) {
-    static_cast<SdlAudioEngine*>(engine)->render(reinterpret_cast<float*>(stream),
-                                                 bytes / static_cast<int>(2 * sizeof(float)));
+    auto& self = *static_cast<SdlAudioEngine*>(engine);
+    const int frames = bytes / static_cast<int>(2 * sizeof(float));
+    if (self.m_pace)
+        self.renderAndDrop(self.m_pace->framesBehind(frames));
+    self.render(reinterpret_cast<float*>(stream), frames);
+}
+
+void SdlAudioEngine::renderAndDrop(std::int64_t frames) {
+    const auto chunk = static_cast<std::int64_t>(m_dropped.size() / 2);
+    for (; frames > 0; frames -= chunk)
+        render(m_dropped.data(), static_cast<int>(std::min(frames, chunk)));
 }
 
 void SdlAudioEngine::render(float* stereo, int frames) {

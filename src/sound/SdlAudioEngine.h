@@ -12,6 +12,7 @@
 namespace sound {
 
 class AudioOutput;
+class RealTimePace;
 class Synthesizer;
 
 // The real engine: one SDL2 output stream whose callback renders FluidSynth and mixes one
@@ -51,12 +52,16 @@ private:
     static void fillBuffer(void* engine, std::uint8_t* stream, int bytes);
     void start();
     void render(float* stereo, int frames);
+    void renderAndDrop(std::int64_t frames);
     void mixWave(float* stereo, std::size_t count);
 
     std::shared_future<void> m_started;
     std::unique_ptr<AudioOutput> m_output;
     std::unique_ptr<Synthesizer> m_synth;
     std::unique_ptr<WaveCache> m_waves;
+    // Only on a silent output: the pace, and a buffer for the frames it makes us drop.
+    std::unique_ptr<RealTimePace> m_pace;
+    std::vector<float> m_dropped;
 
     std::unique_ptr<fluid_player_t, PlayerDeleter> m_player;
     int m_divisionTicks = 1;

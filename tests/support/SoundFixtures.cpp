@@ -34,17 +34,21 @@ void appendEvent(QByteArray& track, quint32 delta, std::initializer_list<int> da
 
 } // namespace
 
-QByteArray MidiFileOfSixteenths(int divisionTicks, int microsecondsPerQuarter, int sixteenths) {
+QByteArray MidiFileOfSixteenths(int divisionTicks, int microsecondsPerQuarter, int sixteenths,
+                                const std::vector<int>& programs) {
     const auto tempo = static_cast<quint32>(microsecondsPerQuarter);
     QByteArray track;
     appendEvent(track, 0,
                 {0xFF, 0x51, 0x03, static_cast<int>(tempo >> 16),
                  static_cast<int>(tempo >> 8) & 0xFF, static_cast<int>(tempo & 0xFF)});
-    appendEvent(track, 0, {0xC0, 0});
+    const int channels = static_cast<int>(programs.size());
+    for (int channel = 0; channel < channels; ++channel)
+        appendEvent(track, 0, {0xC0 | channel, programs[static_cast<std::size_t>(channel)]});
     const auto sixteenthTicks = static_cast<quint32>(divisionTicks / 4);
     for (int i = 0; i < sixteenths; ++i) {
-        appendEvent(track, 0, {0x90, 60 + i % 12, 90});
-        appendEvent(track, sixteenthTicks, {0x80, 60 + i % 12, 0});
+        const int channel = i % channels;
+        appendEvent(track, 0, {0x90 | channel, 60 + i % 12, 90});
+        appendEvent(track, sixteenthTicks, {0x80 | channel, 60 + i % 12, 0});
     }
     appendEvent(track, 0, {0xFF, 0x2F, 0x00});
 

@@ -4,8 +4,12 @@
 
 // Small sound files written by tests and benchmarks, so that they depend on no game data.
 
+#include <vector>
+
 // A format-0 standard MIDI file: a tempo, then one note per sixteenth for the given count.
-QByteArray MidiFileOfSixteenths(int divisionTicks, int microsecondsPerQuarter, int sixteenths);
+// Channel k plays General MIDI program programs[k]; the notes take the channels in turn.
+QByteArray MidiFileOfSixteenths(int divisionTicks, int microsecondsPerQuarter, int sixteenths,
+                                const std::vector<int>& programs = {0});
 
 // A 16-bit mono PCM wave file of a tone lasting the given time.
 QByteArray WaveFileOfTone(int durationMs, int rateHz = 22050);

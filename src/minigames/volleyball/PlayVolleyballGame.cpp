@@ -1,7 +1,110 @@
 #include "minigames/MiniGames.h"
 
-namespace QVN {
+#include "core/GameState.h"
+#include "minigames/volleyball/VBallGame.h"
+#include "platform/Pacing.h"
+#include "platform/Random.h"
+#include "sound/TR_Midi.h"
+#include "ui/MainMessage.h"
+#include "ui/MainPicture.h"
+#include "ui/PictureFiles.h"
 
-void PlayVolleyballGame() {}
+namespace QVN {
+namespace {
+
+using volleyball::kPlayer;
+
+constexpr int kBallToPlayer = 0;
+constexpr int kBallToColleague = 1;
+
+// One frame of the ball's flight.
+void drawBall(VBallGame& window, int x, int y) {
+    window.MoveBall(x, y);
+    platform::Pause(50);
+}
+
+// The ball falls to the player, who tosses it on (true) or misses it.
+bool catchBall(VBallGame& window, volleyball::Rally& rally, int x, int& y) {
+    y += 200;
+    while (y <= 4500) {
+        drawBall(window, x, y);
+        y += 200;
+    }
+    const auto target = volleyball::TossTarget(x, HandX);
+    if (target) {
+        rally.toss(*target);
+    } else {
+        platform::Pause(1000);
+        rally.miss();
+    }
+    drawBall(window, x, y);
+    return target.has_value();
+}
+
+void fallToColleague(VBallGame& window, int x, int& y) {
+    do {
+        y += 100;
+        drawBall(window, x, y);
+    } while (y <= 2000);
+}
+
+void rise(VBallGame& window, int x, int y, int step) {
+    do {
+        y -= step;
+        drawBall(window, x, y);
+    } while (y >= -500);
+}
+
+// One pass of the ball; true when it ended the game.
+bool playPass(VBallGame& window, volleyball::Rally& rally) {
+    const int receiver = rally.passBall();
+    const bool toPlayer = receiver == kPlayer;
+    const int x = toPlayer ? platform::RandomBelow(5500) + 1000 : (receiver - 1) * 3000 + 1000;
+    int y = toPlayer ? -500 : -200;
+    window.UseBall(toPlayer ? kBallToPlayer : kBallToColleague);
+    drawBall(window, x, y);
+    bool caught = true;
+    if (toPlayer)
+        caught = catchBall(window, rally, x, y);
+    else
+        fallToColleague(window, x, y);
+    window.ShowCount(rally.count());
+    if (caught)
+        rise(window, x, y, toPlayer ? 400 : 200);
+    return rally.wonWith(receiver);
+}
+
+} // namespace
+
+void PlayVolleyballGame() {
+    VBallGame& window = SharedForm<VBallGame>::get();
+    TR_Midi::CloseMidi();
+    SharedForm<MainMessage>::Unload();
+    SharedForm<MainPicture>::Unload();
+    CurrentMidi = QStringLiteral("tkaisoku.mid");
+    TR_Midi::KeepMidiPlaying();
+    HandX = 3500;
+    window.ShowBackground(ui::LoadPicture(QStringLiteral("okujo2")));
+    window.show();
+    window.ShowRules(
+        {QStringLiteral("【屋上でバレーボール!!ゲーム】"),
+         QStringLiteral("左右の矢印キーを使って手を動かし、上手にボールをトスしてください。"),
+         QStringLiteral("手とボールの位置によって、誰にトスされるかが決まります。"),
+         QStringLiteral("10回連続で、うまくトスが返せればクリアです。"),
+         QStringLiteral("ただし、自分にボールをトスした人に打ち返してしまうと減点になります。")});
+    minigames::WaitForMessageAdvanced();
+    window.HideRules();
+
+    volleyball::Rally rally;
+    while (!playPass(window, rally)) {
+    }
+
+    // The rooftop tune must not come back once the fanfare is over, or the wait below would
+    // never end.
+    CurrentMidi.clear();
+    TR_Midi::CloseMidi();
+    TR_Midi::PlayMidi(QStringLiteral("wgfanf.mid"));
+    platform::WaitUntil([] { return !TR_Midi::IsMidiPlaying(); });
+}
 
 } // namespace QVN

@@ -1,0 +1,107 @@
+#include "endings/QVNEnd.h"
+
+#include "endings/EndingScenes.h"
+#include "sound/TR_Midi.h"
+#include "ui/GameFont.h"
+
+namespace {
+
+constexpr int kSheetHeightTwips = 9800;
+constexpr int kSheetWidthTwips = 3255;
+constexpr int kSheetLeftTwips = 120;
+constexpr int kFrameHeightTwips = 3615;
+// 11 twips every 50 milliseconds: about 220 twips a second.
+constexpr int kSheetStepTwips = 11;
+constexpr int kTimerIntervalMs = 50;
+
+void paintBlack(QWidget& widget) {
+    widget.setAutoFillBackground(true);
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    widget.setPalette(palette);
+}
+
+} // namespace
+
+QVNEnd::QVNEnd()
+    : Picture1(this), Image1(&Picture1), Label2(this), Frame1(this), Picture2(&Frame1),
+      Label1(&Picture2), Timer1(this, 0, false) {
+    setWindowTitle(QStringLiteral("Quorvin　エンディング"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinimizeButtonHint);
+    setFont(ui::GameFont(9));
+    paintBlack(*this);
+    setClientSizeTwips(6420, 4425);
+
+    placeTwips(Picture1, 120, 120, 2535, 4215);
+    paintBlack(Picture1);
+
+    Label2.setText(QStringLiteral("Quorvin スタッフ"));
+    Label2.setFont(ui::GameFont(12, true));
+    Label2.setStyleSheet(QStringLiteral("color: yellow;"));
+    Label2.setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    placeTwips(Label2, 2760, 240, 3495, 255);
+
+    placeTwips(Frame1, 2760, 600, 3495, kFrameHeightTwips);
+    paintBlack(Frame1);
+    paintBlack(Picture2);
+    Label1.setTextFormat(Qt::PlainText);
+    Label1.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1.setStyleSheet(QStringLiteral("color: white;"));
+
+    connect(&Timer1, &QTimer::timeout, this, &QVNEnd::Timer1_Timer);
+}
+
+void QVNEnd::Form_Load() {
+    RollTicks = 0;
+}
+
+void QVNEnd::Form_QueryUnload(bool& cancel) {
+    cancel = false;
+    stopRoll();
+}
+
+void QVNEnd::stopRoll() {
+    TR_Midi::CloseMidi();
+    QVN::MessageAdvanced = QVN::kTrue;
+}
+
+void QVNEnd::prepareRoll(const QString& rollText) {
+    m_sheetTopTwips = kFrameHeightTwips;
+    placeSheet();
+    placeTwips(Label1, 0, 0, kSheetWidthTwips, kSheetHeightTwips);
+    Label1.setText(rollText);
+    showScenePicture(QStringLiteral("tegami"), -4200, -700);
+    Timer1.setIntervalMs(kTimerIntervalMs);
+    Timer1.setEnabled(true);
+}
+
+bool QVNEnd::rollScrolledAway() const {
+    return m_sheetTopTwips <= -kSheetHeightTwips;
+}
+
+void QVNEnd::showScenePicture(const QString& key, int leftTwips, int topTwips) {
+    // Not stretched: the image takes the picture's own size and the panel clips it.
+    Image1.LoadPicture(key);
+    Image1.moveTwips(leftTwips, topTwips);
+}
+
+void QVNEnd::Timer1_Timer() {
+    m_sheetTopTwips -= kSheetStepTwips;
+    placeSheet();
+    const QVN::Int16 tick = RollTicks;
+    RollTicks = static_cast<QVN::Int16>(RollTicks + 1);
+    if (tick == 299) {
+        showScenePicture(QStringLiteral("jimusitu"), -500, -450);
+    } else if (tick == 599) {
+        showScenePicture(QStringLiteral("okujo1"), -4000, -500);
+    } else if (tick == 899) {
+        if (const auto scene = QVN::EndingSceneOf(QVN::EndingHeroine))
+            showScenePicture(scene->picture, scene->rollLeftTwips, scene->rollTopTwips);
+    }
+}
+
+void QVNEnd::placeSheet() {
+    placeTwips(Picture2, kSheetLeftTwips, m_sheetTopTwips, kSheetWidthTwips, kSheetHeightTwips);
+}

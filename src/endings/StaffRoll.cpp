@@ -1,0 +1,35 @@
+#include "endings/StaffRoll.h"
+
+#include "endings/QVNEnd.h"
+#include "platform/GameFiles.h"
+#include "platform/Pacing.h"
+#include "platform/TextFiles.h"
+#include "sound/TR_Midi.h"
+#include "ui/Placement.h"
+
+namespace QVN {
+
+QString StaffRollText() {
+    const auto lines = platform::ReadLines(platform::GameFilePath(QStringLiteral("ROLL.p42")));
+    QString text;
+    for (const QString& line : lines.value_or(QStringList()))
+        text += line + QStringLiteral("\r\n");
+    return text;
+}
+
+void PlayStaffRoll() {
+    QVNEnd& roll = SharedForm<QVNEnd>::get();
+    CentreWindow(roll);
+    MessageAdvanced = kFalse;
+    TR_Midi::PlayMidi(QStringLiteral("tensi.mid"));
+    roll.prepareRoll(StaffRollText());
+    roll.show();
+    platform::WaitUntil([&roll] {
+        const bool rolling = !roll.rollScrolledAway() && MessageAdvanced == kFalse;
+        return !rolling && !TR_Midi::IsMidiPlaying();
+    });
+    roll.stopRoll();
+    SharedForm<QVNEnd>::Unload();
+}
+
+} // namespace QVN

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// What the endings do with the story's picture and message windows.
+namespace QVN {
+
+// Hides both windows (they stay loaded) and clears the three sprite slots.
+void HideStoryWindows();
+void UnloadStoryWindows();
+// The picture window with the given background (unchanged for an empty key), placed and shown
+// with the message window.
+void OpenClosingScene(const QString& background);
+// "おしまい。" without the go-on marker.
+void ShowEndMark();
+// "theend" in slot 0, centred, sliding down from just above the picture.
+void SlideInTheEnd();
+
+} // namespace QVN

@@ -1,0 +1,39 @@
+#include "minigames/common/MiniGameForm.h"
+
+#include "core/GameState.h"
+#include "platform/Pacing.h"
+#include "ui/GameFont.h"
+
+#include <QLabel>
+
+void MiniGameForm::Form_QueryUnload(bool& /*cancel*/) {
+    EndOnPlayerClose();
+}
+
+namespace minigames {
+
+void StyleRulesLabel(QLabel& label) {
+    label.setTextFormat(Qt::PlainText);
+    label.setWordWrap(true);
+    label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label.setAutoFillBackground(true);
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::Window, QColor(192, 255, 255));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label.setPalette(palette);
+    label.setFont(ui::GameFont(14.25));
+    label.hide();
+}
+
+void ShowRules(QLabel& label, const QStringList& lines) {
+    label.setText(lines.join(QStringLiteral("\r\n")));
+    label.show();
+    label.raise();
+}
+
+void WaitForMessageAdvanced() {
+    QVN::MessageAdvanced = 0;
+    platform::WaitUntil([] { return QVN::MessageAdvanced != 0; });
+}
+
+} // namespace minigames

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/GameForm.h"
+
+#include <QString>
+#include <QStringList>
+
+class QLabel;
+class QWidget;
+
+// What the mini-game windows have in common: closing one by hand ends the program, and each
+// opens with a rules panel that waits for its go-on button.
+class MiniGameForm : public GameForm {
+    Q_OBJECT
+public:
+    using GameForm::GameForm;
+
+    void Form_QueryUnload(bool& cancel) override;
+};
+
+namespace minigames {
+
+// The light cyan rules panel in 14.25-point gothic, hidden until the game shows it.
+void StyleRulesLabel(QLabel& label);
+
+// The rules lines joined by the game's line breaks, shown on the panel.
+void ShowRules(QLabel& label, const QStringList& lines);
+
+// Resets MessageAdvanced and waits for a go-on button to set it.
+void WaitForMessageAdvanced();
+
+} // namespace minigames

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/GameState.h"
+
+#include <QString>
+
+// The steps a chapter is written in: the picture window's scene and sprite slots, the music,
+// and the board-game stage. Sprite slots are the picture window's Face(0..2): 0 the body in
+// front, 1 an overlay or a second figure, 2 the talking mouth that ShowSpeech flashes.
+namespace QVN {
+
+// Loads the picture window with the background, shows it and the message window, and places
+// them. Every chapter starts so, and reopens the scene so after a game closed the windows.
+void OpenScene(const QString& background);
+// Unloads the message window and the picture window, before a game that opens its own.
+void CloseScene();
+// Replaces the background; the empty key clears it.
+void SetBackground(const QString& background);
+
+// Hides the slot, moves it, loads the picture and shows it.
+void ShowSprite(int slot, int leftTwips, int topTwips, const QString& picture);
+// The same but leaves the slot hidden: a talking overlay waits for ShowSpeech to flash it.
+void PlaceSprite(int slot, int leftTwips, int topTwips, const QString& picture);
+void HideSprite(int slot);
+
+// A character on the stage: the body shown in slot 0 and the talking mouth placed in slot 2.
+struct Figure {
+    const char* body;
+    int bodyLeft;
+    int bodyTop;
+    const char* mouth;
+    int mouthLeft;
+    int mouthTop;
+};
+void ShowFigure(const Figure& figure);
+
+// The mouth overlay moves to the speaker's face, then she speaks (scenes where several people
+// stand in one picture or sit at one table).
+void SpeakAt(const QString& speaker, int mouthLeft, int mouthTop, const QString& mouth,
+             const QString& text);
+void RevealSprite(int slot);
+// Loads the empty picture into the slot.
+void ClearSprite(int slot);
+
+// Animation frames move a shown sprite, then wait and let pending events run.
+void MoveSprite(int slot, int leftTwips, int topTwips);
+void AnimationFrame(int pauseMs);
+// How far a sprite can drop before its lower edge meets the bottom of the scene.
+int SpriteFloorTwips(int slot);
+
+// The screen flashes: the background goes blank (white) and comes back, the given number of
+// times; the scene's back colour is the same afterwards.
+void FlashBackground(const QString& background, int times, int pauseMs);
+
+// Stops what plays and starts the piece, looping.
+void ChangeMusic(const QString& midiFile);
+// Lets the piece playing end first: the new one starts when the keeper finds the device idle.
+void FollowMusic(const QString& midiFile);
+void Silence();
+
+// Records the stage of the next office board game (0 to 4).
+void StoreBoardStage(Int16 stage);
+
+// The company names the player typed (empty when missing).
+QString OldCompanyName();
+QString NewCompanyName();
+
+// How the partner and the others address the player: family name + くん.
+QString PlayerKun();
+
+} // namespace QVN

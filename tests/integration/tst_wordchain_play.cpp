@@ -1,0 +1,149 @@
+#include "core/GameState.h"
+#include "minigames/MiniGames.h"
+#include "minigames/wordchain/YamateGame.h"
+#include "support/DataDirectory.h"
+#include "support/FakeAudioEngine.h"
+#include "support/MessageBoxes.h"
+#include "support/ScriptedPlayer.h"
+#include "support/TestEnvironment.h"
+#include "support/WordChainMoves.h"
+#include "ui/MainMessage.h"
+#include "ui/MainPicture.h"
+
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+const QByteArray kColours = "色,赤,青,黄,緑,白,黒,＊犬,＊猫,＊鳥,//\n";
+
+} // namespace
+
+class WordChainPlayTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void scriptedPlayerWinsWithTheShippedThemes();
+    void outAnswerStartsANewAttempt();
+    void giveUpIsOfferedFromTheSixthAttemptAndSkipsTheFanfare();
+    void themeWithTooFewCorrectWordsEndsTheAttemptAtOnce();
+    void hundredFailedAttemptsAreNotTakenForGivingUp();
+    void missingThemeFileSkipsTheGame();
+
+private:
+    int claps() const { return int(m_audio->wavesPlayed.count(QStringLiteral("ygwav1.wav"))); }
+
+    std::unique_ptr<TestEnvironment> m_environment;
+    std::unique_ptr<DataDirectory> m_data;
+    FakeAudioEngine* m_audio = nullptr;
+};
+
+void WordChainPlayTest::init() {
+    m_environment = std::make_unique<TestEnvironment>();
+    m_audio = &FakeAudioEngine::install();
+    m_data = std::make_unique<DataDirectory>();
+}
+
+void WordChainPlayTest::cleanup() {
+    SharedForm<YamateGame>::Unload();
+    SharedForm<MainMessage>::Unload();
+    SharedForm<MainPicture>::Unload();
+    m_data.reset();
+    m_environment.reset();
+}
+
+void WordChainPlayTest::scriptedPlayerWinsWithTheShippedThemes() {
+    QFile shipped(QFINDTESTDATA("../../assets/data/YamateG.K"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    m_data->write("YamateG.K", shipped.readAll());
+    SharedForm<MainMessage>::get();
+    SharedForm<MainPicture>::get();
+    ScriptedPlayer player;
+    WordChainMoves moves(player, m_audio);
+
+    QVN::PlayWordChainGame();
+
+    QVERIFY(!SharedForm<MainMessage>::IsLoaded());
+    QVERIFY(!SharedForm<MainPicture>::IsLoaded());
+    QCOMPARE(int(QVN::WordChainActive), 0);
+    QCOMPARE(moves.attempts, 1);
+    QCOMPARE(moves.verdicts, QStringList(5, QStringLiteral("セーフ！")));
+    QCOMPARE(claps(), 5 * 4 * 2);
+    QCOMPARE(m_audio->midiPlayed, (QStringList{"yamate.mid", "wgfanf.mid"}));
+    for (const QString& word : moves.wordsShown)
+        QVERIFY2(!word.startsWith(QChar(0xFF0A)), qPrintable(word));
+}
+
+void WordChainPlayTest::outAnswerStartsANewAttempt() {
+    m_data->write("YamateG.K", kColours);
+    ScriptedPlayer player;
+    WordChainMoves moves(player, m_audio);
+    moves.silentAttempts = 1;
+
+    QVN::PlayWordChainGame();
+
+    QCOMPARE(moves.attempts, 2);
+    QCOMPARE(moves.verdicts, (QStringList{"時間切れ！アウト！", "トライアゲイン！", "セーフ！"}));
+    QVERIFY(m_audio->midiPlayed.contains(QStringLiteral("wgfanf.mid")));
+}
+
+void WordChainPlayTest::giveUpIsOfferedFromTheSixthAttemptAndSkipsTheFanfare() {
+    m_data->write("YamateG.K", kColours);
+    ScriptedPlayer player;
+    WordChainMoves moves(player, m_audio);
+    moves.silentAttempts = 99;
+    moves.giveUpInAttempt = 6;
+
+    QVN::PlayWordChainGame();
+
+    QCOMPARE(moves.firstAttemptOfferingGiveUp, 6);
+    QCOMPARE(moves.attempts, 6);
+    QCOMPARE(int(QVN::GiveUpPressed), -1);
+    QCOMPARE(int(QVN::WordChainActive), 0);
+    QCOMPARE(claps(), 5 * 4 * 2); // none in the sixth attempt
+    QVERIFY(!m_audio->midiPlayed.contains(QStringLiteral("wgfanf.mid")));
+}
+
+void WordChainPlayTest::themeWithTooFewCorrectWordsEndsTheAttemptAtOnce() {
+    m_data->write("YamateG.K", "色,赤,青,黄,＊犬,＊猫,＊鳥,＊馬,＊牛,＊羊,//\n");
+    ScriptedPlayer player;
+    WordChainMoves moves(player, m_audio);
+    moves.giveUpInAttempt = 6;
+
+    QVN::PlayWordChainGame();
+
+    QCOMPARE(moves.attempts, 6);
+    QCOMPARE(claps(), 0);
+    QCOMPARE(moves.verdicts, QStringList(5, QStringLiteral("トライアゲイン！")));
+}
+
+// A count of 100 attempts used to stand for giving up, so the hundred-and-first attempt ended
+// the game by itself.
+void WordChainPlayTest::hundredFailedAttemptsAreNotTakenForGivingUp() {
+    m_data->write("YamateG.K", "色,赤,青,黄,＊犬,＊猫,＊鳥,＊馬,＊牛,＊羊,//\n");
+    ScriptedPlayer player;
+    WordChainMoves moves(player, m_audio);
+    moves.giveUpInAttempt = 102;
+
+    QVN::PlayWordChainGame();
+
+    QCOMPARE(moves.attempts, 102);
+    QCOMPARE(int(QVN::GiveUpPressed), -1);
+}
+
+void WordChainPlayTest::missingThemeFileSkipsTheGame() {
+    MessageBoxAnswerer boxes;
+    SharedForm<MainMessage>::get();
+
+    QVN::PlayWordChainGame();
+
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY(boxes.texts[0].contains(QStringLiteral("YamateG.K")));
+    QVERIFY(!SharedForm<YamateGame>::IsLoaded());
+    QVERIFY(SharedForm<MainMessage>::IsLoaded());
+    QVERIFY(m_audio->midiPlayed.isEmpty());
+}
+
+QTEST_MAIN(WordChainPlayTest)
+#include "tst_wordchain_play.moc"

@@ -254,7 +254,52 @@ QImage TossingHand(QSize size) {
     return s.done();
 }
 
-QImage Portrait(QSize size, Member member, Outfit outfit) {
+namespace {
+
+// A drink held up in a hand, centred on the glass.
+void DrawDrink(QPainter& p, QPointF at, double size, Drink drink) {
+    QPainterPath glass;
+    if (drink == Drink::Beer) {
+        const QRectF mug(at.x() - size * 0.4, at.y() - size * 0.5, size * 0.8, size);
+        p.setPen(QPen(QColor(200, 210, 220), size * 0.1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(
+            QRectF(mug.right() - size * 0.1, mug.top() + size * 0.2, size * 0.35, size * 0.5),
+            size * 0.12, size * 0.12);
+        glass.addRoundedRect(mug, size * 0.08, size * 0.08);
+        Ink(p, glass,
+            QBrush(Vertical(mug.top(), mug.bottom(), QColor(255, 200, 60), QColor(230, 150, 30))),
+            QColor(150, 110, 40), 1);
+        QPainterPath foam;
+        foam.addRoundedRect(
+            QRectF(mug.left() - size * 0.05, mug.top() - size * 0.12, size * 0.9, size * 0.28),
+            size * 0.12, size * 0.12);
+        Ink(p, foam, QColor(255, 252, 240), 1);
+    } else if (drink == Drink::Cocktail) {
+        glass.moveTo(at.x() - size * 0.45, at.y() - size * 0.45);
+        glass.lineTo(at.x() + size * 0.45, at.y() - size * 0.45);
+        glass.lineTo(at.x(), at.y() + size * 0.1);
+        glass.closeSubpath();
+        Ink(p, glass, QColor(230, 60, 100, 220), 1);
+        p.setPen(QPen(QColor(190, 200, 215), size * 0.07));
+        p.drawLine(QPointF(at.x(), at.y() + size * 0.1), QPointF(at.x(), at.y() + size * 0.55));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(200, 20, 40));
+        p.drawEllipse(QPointF(at.x() + size * 0.15, at.y() - size * 0.5), size * 0.1, size * 0.1);
+    } else {
+        const QRectF tumbler(at.x() - size * 0.3, at.y() - size * 0.5, size * 0.6, size);
+        glass.addRoundedRect(tumbler, size * 0.06, size * 0.06);
+        Ink(p, glass, QBrush(QColor(230, 240, 250, 200)), QColor(150, 170, 190), 1);
+        p.fillRect(tumbler.adjusted(2, size * 0.35, -2, -2), QColor(250, 170, 70, 220));
+    }
+    QPainterPath hand;
+    hand.addEllipse(QPointF(at.x() - size * 0.05, at.y() + size * 0.3), size * 0.32, size * 0.26);
+    Ink(p, hand, SkinColour(), 1);
+}
+
+} // namespace
+
+QImage Portrait(QSize size, Member member, Outfit outfit, Drink drink) {
     Sheet s(size);
     QPainter& p = s.painter;
     const Look& look = LookOf(member);
@@ -266,6 +311,8 @@ QImage Portrait(QSize size, Member member, Outfit outfit) {
     pose.outfit = outfit;
     pose.expression = member == Member::Boss ? Expression::Calm : Expression::Smile;
     DrawFigure(p, look, pose);
+    if (drink != Drink::None)
+        DrawDrink(p, QPointF(s.w() * 0.8, s.h() * 0.78), s.w() * 0.22, drink);
     p.setPen(QPen(Darker(look.accent, 0.3), std::max(1.0, s.w() / 40.0)));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, s.w() - 1, s.h() - 1));
@@ -488,18 +535,21 @@ QImage SettingsBackdrop(QSize size) {
     return s.done();
 }
 
-QImage Bouquet(QSize size) {
-    Sheet s(size);
-    QPainter& p = s.painter;
-    const double u = s.w() / 100.0;
+namespace {
+
+// Flowers tied in a paper wrap, filling a box of 100 x 130 units.
+void DrawFlowers(QPainter& p, const QRectF& box) {
+    const double u = box.width() / 100.0;
+    p.save();
+    p.translate(box.topLeft());
     p.setPen(QPen(QColor(70, 140, 70), 2.5 * u));
     for (int i = -2; i <= 2; ++i)
-        p.drawLine(QPointF(50 * u, 170 * u), QPointF((50 + i * 14) * u, 75 * u));
+        p.drawLine(QPointF(50 * u, 125 * u), QPointF((50 + i * 14) * u, 30 * u));
     const QColor petals[] = {QColor(255, 150, 180), QColor(255, 220, 90), QColor(180, 140, 230),
                              QColor(250, 120, 100), QColor(255, 255, 255)};
     for (int i = 0; i < 7; ++i) {
         const QPointF at((22 + (i % 4) * 19 + (i / 4) * 9) * u,
-                         (55 + (i / 4) * 28 + (i % 2) * 8) * u);
+                         (15 + (i / 4) * 28 + (i % 2) * 8) * u);
         p.setPen(QPen(Darker(petals[i % 5], 0.3), 1));
         p.setBrush(petals[i % 5]);
         p.drawPath(Star(at.x(), at.y(), 13 * u, 7 * u, 6));
@@ -507,14 +557,23 @@ QImage Bouquet(QSize size) {
         p.drawEllipse(at, 4 * u, 4 * u);
     }
     QPainterPath wrap;
-    wrap.moveTo(25 * u, 110 * u);
-    wrap.lineTo(75 * u, 110 * u);
-    wrap.lineTo(56 * u, 185 * u);
-    wrap.lineTo(44 * u, 185 * u);
+    wrap.moveTo(25 * u, 65 * u);
+    wrap.lineTo(75 * u, 65 * u);
+    wrap.lineTo(56 * u, 130 * u);
+    wrap.lineTo(44 * u, 130 * u);
     wrap.closeSubpath();
     Ink(p, wrap, QColor(250, 235, 245), 1.2 * u);
-    Caption(p, QRectF(0, 3 * u, s.w(), 30 * u), QStringLiteral("Thank you!"), 15 * u,
+    p.restore();
+}
+
+} // namespace
+
+QImage Bouquet(QSize size) {
+    Sheet s(size);
+    QPainter& p = s.painter;
+    Caption(p, QRectF(0, 0, s.w(), s.h() * 0.2), QStringLiteral("Thank you!"), s.w() * 0.15,
             QColor(240, 200, 90));
+    DrawFlowers(p, QRectF(0, s.h() * 0.25, s.w(), s.w() * 1.3));
     return s.done();
 }
 
@@ -527,15 +586,18 @@ QImage PartnerWithBouquet(QSize size) {
     pose.outfit = Outfit::Suit;
     pose.expression = Expression::Happy;
     pose.blush = true;
-    p.save();
-    // A small bow: the figure leans forward from the waist.
-    p.translate(s.w() / 2, pose.mouth.y() + pose.head * 2.2);
-    p.rotate(8);
-    p.translate(-s.w() / 2, -(pose.mouth.y() + pose.head * 2.2));
     DrawFigure(p, LookOf(Member::Kona), pose);
-    p.restore();
-    const QImage flowers = Bouquet(QSize(int(s.w() * 0.55), int(s.w() * 1.1)));
-    p.drawImage(QPointF(s.w() * 0.22, pose.mouth.y() + pose.head * 0.6), flowers);
+    // The flowers held up in front of her, both hands on the wrap.
+    const double width = s.w() * 0.6;
+    const QRectF flowers(s.w() / 2 - width / 2, pose.mouth.y() + pose.head * 0.45, width,
+                         width * 1.3);
+    DrawFlowers(p, flowers);
+    for (double side : {-1.0, 1.0}) {
+        QPainterPath hand;
+        hand.addEllipse(QPointF(s.w() / 2 + side * width * 0.12, flowers.top() + width * 0.95),
+                        pose.head * 0.1, pose.head * 0.12);
+        Ink(p, hand, SkinColour(), 1);
+    }
     return s.done();
 }
 

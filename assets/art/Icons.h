@@ -20,7 +20,9 @@ QImage TambourineIcon(QSize size);
 QImage ShoutIcon(QSize size);
 // The player's two open hands, seen from below, that toss the volleyball.
 QImage TossingHand(QSize size);
-QImage Portrait(QSize size, Member member, Outfit outfit);
+enum class Drink { None, Beer, Glass, Cocktail };
+// Head and shoulders; with a drink raised in her hand at the bar.
+QImage Portrait(QSize size, Member member, Outfit outfit, Drink drink = Drink::None);
 QImage FullFigure(QSize size, Member member, Outfit outfit, bool armsUp);
 QImage Witch(QSize size);
 QImage TrainYou(QSize size);

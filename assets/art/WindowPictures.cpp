@@ -169,6 +169,8 @@ Member ColleagueOf(const Words& w) {
 
 // Pictures whose own words say what they are, even when they show one of the cast.
 std::optional<QImage> Special(const Words& w, QSize size) {
+    if (w.name.contains(QStringLiteral("setting")) || w.name.contains(QStringLiteral("setprop")))
+        return SettingsBackdrop(size);
     if (w.any("witch", "魔女"))
         return Witch(size);
     static const QRegularExpression you(QStringLiteral(R"(\byou\b)"));
@@ -182,9 +184,10 @@ std::optional<QImage> Special(const Words& w, QSize size) {
     }
     if (w.any("clear", "クリア"))
         return size.height() < size.width() * 0.6 ? ClearBanner(size) : ClearCheer(size);
-    if (w.any("ball", "ボール") && size.width() == size.height())
+    // Ball and hand by their names: descriptions mention ball games and handwriting too.
+    if (w.name.contains(QStringLiteral("ball")) && size.width() == size.height())
         return Volleyball(size.width());
-    if (w.has("hand") && !w.has("handset") && size.width() > size.height())
+    if (w.name.contains(QStringLiteral("hand")) && size.width() > size.height())
         return TossingHand(size);
     if (w.any("bouquet", "花束"))
         return PartnerWithBouquet(size);
@@ -196,8 +199,6 @@ std::optional<QImage> Scenery(const Words& w, QSize size) {
         return Scaled(KaraokeRoom(), size);
     if (w.any("yamate", "word-chain", "word chain", "wordchain", "山手線"))
         return Scaled(PartyRoom(), size);
-    if (w.any("setting", "setprop", "設定"))
-        return SettingsBackdrop(size);
     if (w.any("deco", "飾り"))
         return Bouquet(size);
     if (w.any("office", "事務所"))
@@ -227,7 +228,12 @@ std::optional<QImage> Cast(const Words& w, QSize size) {
                                                                              : LookOf(*member).work;
     if (size.height() >= 2 * size.width())
         return FullFigure(size, *member, outfit, false);
-    return Portrait(size, *member, outfit);
+    const Drink drink = w.any("beer", "mug") ? Drink::Beer
+                        : w.has("cocktail")  ? Drink::Cocktail
+                        : QRegularExpression(QStringLiteral(R"(\bglass\b)")).match(w.all).hasMatch()
+                            ? Drink::Glass
+                            : Drink::None;
+    return Portrait(size, *member, outfit, drink);
 }
 
 } // namespace

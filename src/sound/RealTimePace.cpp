@@ -4,8 +4,16 @@
 
 namespace sound {
 
+RealTimePace::RealTimePace(int rateHz, TimeSource time)
+    : m_rateHz(rateHz), m_time(std::move(time)) {}
+
+RealTimePace::TimeSource RealTimePace::systemTime() {
+    return {[] { return Clock::now(); },
+            [](Clock::time_point until) { std::this_thread::sleep_until(until); }};
+}
+
 std::int64_t RealTimePace::framesBehind(int bufferFrames) {
-    const Clock::time_point now = Clock::now();
+    const Clock::time_point now = m_time.now();
     if (m_framesOut < 0) {
         m_start = now;
         m_framesOut = 0;
@@ -17,7 +25,7 @@ std::int64_t RealTimePace::framesBehind(int bufferFrames) {
     if (ahead > bufferFrames) {
         // Up to one buffer ahead is what a sound card holds queued too; waiting only beyond it
         // spares the audio thread a second wake-up in most buffers.
-        std::this_thread::sleep_until(dueTime(m_framesOut - bufferFrames));
+        m_time.sleepUntil(dueTime(m_framesOut - bufferFrames));
     } else if (-ahead > m_rateHz) {
         // More than a second behind (the machine slept, the process was stopped): start the
         // clock again rather than rush through the music.

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 
 namespace sound {
 
@@ -11,18 +12,26 @@ namespace sound {
 // follows and the moment a piece ends.
 class RealTimePace {
 public:
-    explicit RealTimePace(int rateHz) : m_rateHz(rateHz) {}
+    using Clock = std::chrono::steady_clock;
+    // The clock and the sleep; tests pass their own.
+    struct TimeSource {
+        std::function<Clock::time_point()> now;
+        std::function<void(Clock::time_point)> sleepUntil;
+    };
+
+    explicit RealTimePace(int rateHz, TimeSource time = systemTime());
 
     // Called on the audio thread before each buffer of the given size. Sleeps while the stream
-    // is ahead of the clock; returns how many frames it has fallen behind, which the caller
-    // renders and drops to catch up.
+    // is more than that buffer ahead of the clock; returns how many frames it has fallen
+    // behind, which the caller renders and drops to catch up.
     std::int64_t framesBehind(int bufferFrames);
 
 private:
-    using Clock = std::chrono::steady_clock;
+    static TimeSource systemTime();
     Clock::time_point dueTime(std::int64_t frames) const;
 
     int m_rateHz;
+    TimeSource m_time;
     Clock::time_point m_start;
     std::int64_t m_framesOut = -1;
 };

@@ -49,10 +49,8 @@ class KaraokeGameTest : public QObject {
     Q_OBJECT
 private slots:
     void cleanup();
-    void playerFollowingTheHintsScoresFullMarksAndHearsTheFanfare();
-    void playerWhoNeverClicksScoresTheShareOfQuietSlots();
-    void missingPatternFileScoresAgainstNoCalls();
-    void songShorterThanTheScoredSlotsEndsTheGame();
+    void scoreComesFromTheCallsMadeDuringTheSong_data();
+    void scoreComesFromTheCallsMadeDuringTheSong();
     void midiThatDoesNotPlaySkipsTheGameWithAWarning();
 };
 
@@ -60,44 +58,36 @@ void KaraokeGameTest::cleanup() {
     SharedForm<KaraokeGame>::Unload();
 }
 
-void KaraokeGameTest::playerFollowingTheHintsScoresFullMarksAndHearsTheFanfare() {
-    TestEnvironment environment;
-    KaraokeData data;
-    FakeAudioEngine& music = FakeAudioEngine::install();
-    KaraokePlayer player(music, KaraokePlayer::Style::FollowsHints);
-    QVN::PlayKaraokeGame();
-    QCOMPARE(player.score(), QStringLiteral("100点"));
-    QCOMPARE(music.midiPlayed, (QStringList{"charge.mid", "LLWork3.mid", "wgfanf.mid"}));
-}
-
-void KaraokeGameTest::playerWhoNeverClicksScoresTheShareOfQuietSlots() {
-    TestEnvironment environment;
-    KaraokeData data;
-    FakeAudioEngine& music = FakeAudioEngine::install();
-    KaraokePlayer player(music, KaraokePlayer::Style::NeverClicks);
-    QVN::PlayKaraokeGame();
-    QCOMPARE(player.score(), QStringLiteral("75点"));
-    QCOMPARE(music.midiPlayed.last(), QStringLiteral("LLWork3.mid"));
-}
-
-void KaraokeGameTest::missingPatternFileScoresAgainstNoCalls() {
-    TestEnvironment environment;
-    KaraokeData data(false);
-    FakeAudioEngine& music = FakeAudioEngine::install();
-    KaraokePlayer player(music, KaraokePlayer::Style::NeverClicks);
-    QVN::PlayKaraokeGame();
-    QCOMPARE(player.score(), QStringLiteral("100点"));
-}
-
-void KaraokeGameTest::songShorterThanTheScoredSlotsEndsTheGame() {
-    TestEnvironment environment;
-    KaraokeData data;
-    FakeAudioEngine& music = FakeAudioEngine::install();
+void KaraokeGameTest::scoreComesFromTheCallsMadeDuringTheSong_data() {
+    QTest::addColumn<bool>("followsHints");
+    QTest::addColumn<bool>("withPatterns");
+    QTest::addColumn<int>("songSixteenths");
+    QTest::addColumn<QString>("score");
+    QTest::newRow("following the hints") << true << true << 600 << "100点";
+    QTest::newRow("never clicking") << false << true << 600 << "75点";
+    QTest::newRow("no pattern file") << false << false << 600 << "100点";
     // The song stops in slot 75: the 17 calls due from slot 76 on are missed.
-    KaraokePlayer player(music, KaraokePlayer::Style::FollowsHints, 300);
+    QTest::newRow("song ending early") << true << true << 300 << "88点";
+}
+
+void KaraokeGameTest::scoreComesFromTheCallsMadeDuringTheSong() {
+    QFETCH(bool, followsHints);
+    QFETCH(bool, withPatterns);
+    QFETCH(int, songSixteenths);
+    QFETCH(QString, score);
+    TestEnvironment environment;
+    KaraokeData data(withPatterns);
+    FakeAudioEngine& music = FakeAudioEngine::install();
+    KaraokePlayer player(music,
+                         followsHints ? KaraokePlayer::Style::FollowsHints
+                                      : KaraokePlayer::Style::NeverClicks,
+                         songSixteenths);
     QVN::PlayKaraokeGame();
-    QCOMPARE(player.position(), 300);
-    QCOMPARE(player.score(), QStringLiteral("88点"));
+    QCOMPARE(player.score(), score);
+    QStringList expectedMusic{"charge.mid", "LLWork3.mid"};
+    if (score == QStringLiteral("100点"))
+        expectedMusic << "wgfanf.mid";
+    QCOMPARE(music.midiPlayed, expectedMusic);
 }
 
 void KaraokeGameTest::midiThatDoesNotPlaySkipsTheGameWithAWarning() {

@@ -248,7 +248,7 @@ void StoryTest::rooftopAnswerPicksTheFirstCandidate() {
     QFETCH(QString, nickname);
     StoryRun run;
     run.player.queueChoice(answer);
-    VolleyballPlayer volleyball(VolleyballPlayer::Aim::GoodTosses);
+    VolleyballPlayer volleyball(run.audio, VolleyballPlayer::Aim::GoodTosses);
 
     QVN::PlayChapterRooftop();
 

@@ -29,15 +29,11 @@ void VolleyballGameTest::goodTossesWinOnceTheLastBallHasFlownToItsColleague() {
     FakeAudioEngine& music = FakeAudioEngine::install();
     SharedForm<MainPicture>::get().show();
     SharedForm<MainMessage>::get().show();
-    VolleyballPlayer player(VolleyballPlayer::Aim::GoodTosses);
+    VolleyballPlayer player(music, VolleyballPlayer::Aim::GoodTosses);
     int countAtFanfare = -1;
     bool smallBallShown = false;
     int ballTopAtFanfare = 0;
-    QTimer fanfare;
-    fanfare.setInterval(1);
-    connect(&fanfare, &QTimer::timeout, [&] {
-        if (music.openMidi != QStringLiteral("wgfanf.mid") || !music.midiPlaying())
-            return;
+    player.onFanfare = [&] {
         VBallGame& window = SharedForm<VBallGame>::get();
         countAtFanfare = window.Label2->text().toInt();
         smallBallShown = window.imgBall[1]->isVisible();
@@ -45,9 +41,7 @@ void VolleyballGameTest::goodTossesWinOnceTheLastBallHasFlownToItsColleague() {
         music.finishPiece();
         // The music keeper ticking before the wait notices must not bring the old tune back.
         window.Timer1_Timer();
-    });
-    fanfare.start();
-
+    };
     QVN::PlayVolleyballGame();
 
     QVERIFY(!SharedForm<MainPicture>::IsLoaded());
@@ -63,7 +57,7 @@ void VolleyballGameTest::goodTossesWinOnceTheLastBallHasFlownToItsColleague() {
 void VolleyballGameTest::missingEveryBallNeverWinsAndClosingTheWindowEndsTheProgram() {
     TestEnvironment environment;
     FakeAudioEngine& music = FakeAudioEngine::install();
-    VolleyballPlayer player(VolleyballPlayer::Aim::Misses);
+    VolleyballPlayer player(music, VolleyballPlayer::Aim::Misses);
     QStringList counts;
     int ballsToPlayer = 0;
     bool ballShown = false;

@@ -28,6 +28,7 @@ private slots:
     void outAnswerStartsANewAttempt();
     void giveUpIsOfferedFromTheSixthAttemptAndSkipsTheFanfare();
     void themeWithTooFewCorrectWordsEndsTheAttemptAtOnce();
+    void hundredFailedAttemptsAreNotTakenForGivingUp();
     void missingThemeFileSkipsTheGame();
 
 private:
@@ -115,6 +116,20 @@ void WordChainPlayTest::themeWithTooFewCorrectWordsEndsTheAttemptAtOnce() {
     QCOMPARE(moves.attempts, 6);
     QCOMPARE(claps(), 0);
     QCOMPARE(moves.verdicts, QStringList(5, QStringLiteral("トライアゲイン！")));
+}
+
+// A count of 100 attempts used to stand for giving up, so the hundred-and-first attempt ended
+// the game by itself.
+void WordChainPlayTest::hundredFailedAttemptsAreNotTakenForGivingUp() {
+    m_data->write("YamateG.K", "色,赤,青,黄,＊犬,＊猫,＊鳥,＊馬,＊牛,＊羊,//\n");
+    ScriptedPlayer player;
+    WordChainMoves moves(player, m_audio);
+    moves.giveUpInAttempt = 102;
+
+    QVN::PlayWordChainGame();
+
+    QCOMPARE(moves.attempts, 102);
+    QCOMPARE(int(QVN::GiveUpPressed), -1);
 }
 
 void WordChainPlayTest::missingThemeFileSkipsTheGame() {

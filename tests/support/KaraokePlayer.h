@@ -20,8 +20,6 @@ public:
 
     // The score shown at the end ("85点"), empty until then.
     QString score() const { return m_score; }
-    // How far the song got.
-    int position() const { return m_position; }
 
 private:
     void look();

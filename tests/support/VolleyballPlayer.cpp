@@ -2,6 +2,7 @@
 
 #include "minigames/volleyball/VBallGame.h"
 #include "platform/Screen.h"
+#include "support/FakeAudioEngine.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -28,7 +29,8 @@ int twips(int pixels) {
 
 } // namespace
 
-VolleyballPlayer::VolleyballPlayer(Aim aim) : m_aim(aim) {
+VolleyballPlayer::VolleyballPlayer(FakeAudioEngine& music, Aim aim)
+    : onFanfare([&music] { music.finishPiece(); }), m_music(music), m_aim(aim) {
     m_timer.setInterval(0);
     connect(&m_timer, &QTimer::timeout, this, &VolleyballPlayer::look);
     m_timer.start();
@@ -40,6 +42,10 @@ void VolleyballPlayer::look() {
     VBallGame& window = SharedForm<VBallGame>::get();
     if (!window.isVisible())
         return;
+    if (m_music.openMidi == QStringLiteral("wgfanf.mid") && m_music.midiPlaying()) {
+        onFanfare();
+        return;
+    }
     if (window.Command1->isVisible()) {
         QTest::mouseClick(window.Command1, Qt::LeftButton);
         return;

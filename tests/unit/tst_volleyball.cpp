@@ -6,6 +6,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QSet>
 #include <QtTest>
 
@@ -31,7 +32,7 @@ private slots:
     void tossTargetFollowsTheZoneBounds();
     void handStaysWithinItsLimits_data();
     void handStaysWithinItsLimits();
-    void heldArrowMovesTheHandUntilReallyReleased();
+    void arrowKeysMoveTheHandUntilReallyReleased();
     void firstBallGoesToThePlayerAndAnyTossCounts();
     void returningToTheTosserCostsAPointButNeverBelowZero();
     void missStartsTheCountAgainFromThePlayerOrLeftOrCentre();
@@ -78,7 +79,7 @@ void VolleyballTest::handStaysWithinItsLimits() {
     QCOMPARE(volleyball::MovedHand(handX, HandMove(move)), moved);
 }
 
-void VolleyballTest::heldArrowMovesTheHandUntilReallyReleased() {
+void VolleyballTest::arrowKeysMoveTheHandUntilReallyReleased() {
     TestEnvironment environment;
     VBallGame& window = SharedForm<VBallGame>::get();
     QVN::HandX = 3500;
@@ -99,6 +100,14 @@ void VolleyballTest::heldArrowMovesTheHandUntilReallyReleased() {
     QTest::keyRelease(&window, Qt::Key_Right);
     window.Timer2_Timer();
     QCOMPARE(QVN::HandX, QVN::Int16(6800));
+
+    // The rules' button takes the arrows through to the hand and goes on with Return.
+    window.ShowRules({QStringLiteral("rules")});
+    QTest::keyPress(window.Command1, Qt::Key_Left);
+    window.Timer2_Timer();
+    QCOMPARE(QVN::HandX, QVN::Int16(6600));
+    QTest::keyClick(window.Command1, Qt::Key_Return);
+    QCOMPARE(QVN::MessageAdvanced, QVN::kTrue);
     SharedForm<VBallGame>::Unload();
 }
 

@@ -85,6 +85,7 @@ KaraokeGame::KaraokeGame()
     scorePalette.setColor(QPalette::WindowText, Qt::red);
     lbltensuu->setPalette(scorePalette);
     lbltensuu->hide();
+    Command2->setAutoDefault(true);
     Command2->hide();
 
     placeControls();
@@ -155,6 +156,7 @@ void KaraokeGame::ShowScore(const QString& text) {
 void KaraokeGame::ShowNext() {
     Command2->show();
     Command2->raise();
+    Command2->setFocus();
 }
 
 void KaraokeGame::paintEvent(QPaintEvent* /*event*/) {

@@ -57,6 +57,8 @@ VBallGame::VBallGame()
     Label2->setPalette(red);
     Label2->setAttribute(Qt::WA_TransparentForMouseEvents);
     minigames::StyleRulesLabel(*lblsetumei);
+    // Return presses the focused button, as players expect of a go-on button.
+    Command1->setAutoDefault(true);
     Command1->installEventFilter(this);
 
     placeControls();

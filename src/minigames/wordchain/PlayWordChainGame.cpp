@@ -133,7 +133,7 @@ WordChainVerdict PlayerTurn(YamateGame& window, WordChainAttempt& attempt) {
 // Plays the laps of one attempt; true when the player's last answer was safe.
 bool PlayLaps(YamateGame& window, WordChainAttempt& attempt) {
     bool survived = false;
-    for (int laps = attempt.laps(); laps >= 1; --laps) {
+    for (int lap = attempt.laps(); lap >= 1; --lap) {
         for (int turn = 1; turn < kPlayerTurn; ++turn) {
             ShowAnswering(window, turn);
             ColleagueTurn(window, attempt);
@@ -142,10 +142,10 @@ bool PlayLaps(YamateGame& window, WordChainAttempt& attempt) {
         const WordChainVerdict verdict = PlayerTurn(window, attempt);
         window.Label3->setText(verdict.text);
         survived = !verdict.out;
-        if (verdict.out)
-            laps = 1;
         WaitInSteps(2, 500);
         window.Label3->clear();
+        if (!survived)
+            break;
     }
     return survived;
 }

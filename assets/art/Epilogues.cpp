@@ -1,0 +1,252 @@
+#include "Backgrounds.h"
+
+#include "Paint.h"
+#include "Scenery.h"
+
+#include <cmath>
+
+namespace art {
+
+namespace {
+
+const QRectF kAll(0, 0, kSceneWidth, kSceneHeight);
+
+void Glow(QPainter& p, QPointF at, double radius, QColor light) {
+    QRadialGradient glow(at, radius);
+    QColor outer = light;
+    outer.setAlphaF(0);
+    light.setAlphaF(0.6);
+    glow.setColorAt(0, light);
+    glow.setColorAt(1, outer);
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(at, radius, radius);
+}
+
+void Beach(QPainter& p) {
+    Sky(p, QRectF(0, 0, kSceneWidth, 200), QColor(250, 140, 90), QColor(255, 210, 150));
+    Glow(p, QPointF(90, 170), 120, QColor(255, 240, 180));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 235, 170));
+    p.drawEllipse(QPointF(90, 175), 34, 34);
+    p.fillRect(QRectF(0, 190, kSceneWidth, 70),
+               Vertical(190, 260, QColor(240, 130, 110), QColor(90, 110, 170)));
+    p.setPen(QPen(QColor(255, 220, 170, 180), 2));
+    for (int i = 0; i < 8; ++i)
+        p.drawLine(QPointF(50 + i * 8, 200 + i * 7), QPointF(130 - i * 8, 200 + i * 7));
+    p.fillRect(QRectF(0, 255, kSceneWidth, 105),
+               Vertical(255, 360, QColor(240, 200, 150), QColor(220, 170, 120)));
+    QPainterPath ball;
+    ball.addEllipse(QPointF(420, 320), 22, 22);
+    Ink(p, ball, QColor(250, 250, 245));
+    p.setPen(QPen(QColor(60, 100, 200), 3));
+    p.drawArc(QRectF(398, 298, 44, 44), 30 * 16, 120 * 16);
+}
+
+void Garden(QPainter& p) {
+    Sky(p, QRectF(0, 0, kSceneWidth, 220), QColor(120, 180, 240), QColor(225, 240, 250));
+    Cloud(p, 100, 60, 24);
+    Cloud(p, 400, 40, 18);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(130, 190, 110));
+    p.drawEllipse(QPointF(120, 260), 260, 80);
+    p.setBrush(QColor(110, 175, 95));
+    p.drawEllipse(QPointF(420, 270), 240, 80);
+    p.fillRect(QRectF(0, 270, kSceneWidth, 90), QColor(100, 165, 90));
+    for (int i = 0; i < 140; ++i) {
+        const double x = kSceneWidth * Scatter(71, i);
+        const double y = 240 + 120 * Scatter(72, i);
+        p.setBrush(QColor::fromHsv(265 + static_cast<int>(30 * Scatter(73, i)), 120, 240));
+        p.drawPath(Star(x, y, 4 + 3 * Scatter(74, i), 2, 5));
+    }
+}
+
+void Cafe(QPainter& p) {
+    Wall(p, QRectF(0, 0, kSceneWidth, 260), QColor(200, 160, 120));
+    const QRectF window(30, 40, 200, 150);
+    Sky(p, window, QColor(150, 200, 240), QColor(230, 240, 250));
+    Skyline(p, QRectF(30, 120, 200, 70), QColor(170, 185, 205), false, 75);
+    WindowFrame(p, window, QColor(110, 70, 45), 2);
+    p.fillRect(QRectF(0, 260, kSceneWidth, 100),
+               Vertical(260, 360, QColor(130, 85, 55), QColor(100, 60, 40)));
+    for (int i = 0; i < 3; ++i) {
+        QPainterPath lampShade;
+        lampShade.moveTo(280 + i * 70, 30);
+        lampShade.lineTo(300 + i * 70, 30);
+        lampShade.lineTo(310 + i * 70, 50);
+        lampShade.lineTo(270 + i * 70, 50);
+        lampShade.closeSubpath();
+        Ink(p, lampShade, QColor(60, 90, 80));
+        Glow(p, QPointF(290 + i * 70, 60), 50, QColor(255, 220, 150));
+    }
+    QPainterPath cup;
+    cup.addRoundedRect(QRectF(400, 300, 30, 24), 5, 5);
+    Ink(p, cup, QColor(250, 250, 250));
+    p.setPen(QPen(QColor(230, 230, 230, 150), 2));
+    p.drawLine(QPointF(410, 296), QPointF(406, 282));
+    p.drawLine(QPointF(420, 296), QPointF(424, 282));
+}
+
+void Amusement(QPainter& p) {
+    Sky(p, kAll, QColor(90, 70, 160), QColor(250, 170, 140));
+    Stars(p, QRectF(0, 0, kSceneWidth, 120), 30, 76);
+    const QPointF hub(110, 170);
+    p.setPen(QPen(QColor(255, 255, 255, 200), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(hub, 100, 100);
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * M_PI / 6;
+        const QPointF rim(hub.x() + 100 * std::cos(a), hub.y() + 100 * std::sin(a));
+        p.setPen(QPen(QColor(255, 255, 255, 160), 1.2));
+        p.drawLine(hub, rim);
+        QPainterPath gondola;
+        gondola.addRoundedRect(QRectF(rim.x() - 7, rim.y() - 4, 14, 12), 3, 3);
+        Ink(p, gondola, QColor::fromHsv(i * 30, 160, 250), 1);
+    }
+    p.setPen(QPen(QColor(230, 230, 240), 5));
+    p.drawLine(hub, QPointF(60, 300));
+    p.drawLine(hub, QPointF(160, 300));
+    p.fillRect(QRectF(0, 295, kSceneWidth, 65), QColor(70, 60, 100));
+    for (int i = 0; i < 20; ++i)
+        Glow(p, QPointF(i * 26 + 8, 296), 10, QColor::fromHsv(i * 40 % 360, 120, 255));
+}
+
+void Festival(QPainter& p) {
+    Sky(p, kAll, QColor(20, 25, 70), QColor(70, 50, 110));
+    Stars(p, QRectF(0, 0, kSceneWidth, 150), 40, 77);
+    // Fireworks.
+    const QPointF bursts[] = {QPointF(80, 70), QPointF(420, 60)};
+    for (int b = 0; b < 2; ++b) {
+        const QColor colour = b == 0 ? QColor(255, 170, 80) : QColor(120, 220, 255);
+        p.setPen(QPen(colour, 2, Qt::SolidLine, Qt::RoundCap));
+        for (int i = 0; i < 18; ++i) {
+            const double a = i * M_PI / 9;
+            p.drawLine(bursts[b] + QPointF(12 * std::cos(a), 12 * std::sin(a)),
+                       bursts[b] + QPointF(45 * std::cos(a), 45 * std::sin(a)));
+        }
+    }
+    // A string of lanterns and the stalls.
+    p.setPen(QPen(QColor(40, 30, 30), 1.5));
+    p.drawLine(QPointF(0, 140), QPointF(kSceneWidth, 130));
+    for (int i = 0; i < 10; ++i) {
+        const QPointF at(24 + i * 48, 150 - i);
+        Glow(p, at, 24, QColor(255, 190, 100));
+        QPainterPath lantern;
+        lantern.addEllipse(at, 10, 13);
+        Ink(p, lantern, i % 2 ? QColor(240, 70, 60) : QColor(255, 240, 220), 1);
+    }
+    p.fillRect(QRectF(0, 250, kSceneWidth, 110), QColor(60, 40, 40));
+    for (int i = 0; i < 4; ++i) {
+        QPainterPath roof;
+        roof.addRect(QRectF(i * 125, 230, 115, 24));
+        Ink(p, roof, i % 2 ? QColor(230, 80, 70) : QColor(250, 250, 250), 1);
+    }
+}
+
+void Library(QPainter& p) {
+    Wall(p, QRectF(0, 0, kSceneWidth, 270), QColor(150, 110, 75));
+    for (int shelf = 0; shelf < 5; ++shelf) {
+        p.fillRect(QRectF(0, 20 + shelf * 50, kSceneWidth, 6), QColor(100, 65, 40));
+        for (int b = 0; b < 40; ++b)
+            p.fillRect(QRectF(4 + b * 12, 26 + shelf * 50, 9, 38 + 6 * Scatter(78, b + shelf * 40)),
+                       QColor::fromHsv((b * 37 + shelf * 61) % 360, 100, 140 + (b % 3) * 25));
+    }
+    p.fillRect(QRectF(0, 270, kSceneWidth, 90),
+               Vertical(270, 360, QColor(140, 100, 70), QColor(110, 75, 50)));
+    // Evening sun through a high window.
+    QPainterPath beam;
+    beam.moveTo(420, 0);
+    beam.lineTo(480, 0);
+    beam.lineTo(300, 360);
+    beam.lineTo(160, 360);
+    beam.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 220, 150, 70));
+    p.drawPath(beam);
+}
+
+void Restaurant(QPainter& p) {
+    Sky(p, kAll, QColor(15, 20, 55), QColor(80, 60, 110));
+    Stars(p, QRectF(0, 0, kSceneWidth, 120), 50, 79);
+    Skyline(p, QRectF(0, 130, kSceneWidth, 130), QColor(30, 30, 60), true, 80);
+    WindowFrame(p, QRectF(0, 0, kSceneWidth, 260), QColor(40, 35, 45), 3);
+    p.fillRect(QRectF(0, 260, kSceneWidth, 100), QColor(60, 40, 50));
+    QPainterPath cloth;
+    cloth.addRect(QRectF(0, 290, kSceneWidth, 70));
+    Ink(p, cloth, QColor(245, 240, 235), 1);
+    Glow(p, QPointF(430, 285), 50, QColor(255, 200, 120));
+    p.fillRect(QRectF(426, 270, 8, 22), QColor(250, 245, 230));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 200, 80));
+    p.drawEllipse(QPointF(430, 266), 3, 6);
+}
+
+void Blossoms(QPainter& p) {
+    Sky(p, kAll, QColor(110, 180, 245), QColor(230, 245, 255));
+    Cloud(p, 120, 70, 22);
+    p.fillRect(QRectF(0, 270, kSceneWidth, 90), QColor(140, 200, 110));
+    for (int t = 0; t < 3; ++t) {
+        const double x = 60 + t * 150;
+        p.setPen(QPen(QColor(110, 75, 60), 10, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(x, 280), QPointF(x + 10, 150));
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < 9; ++i) {
+            p.setBrush(Mix(QColor(255, 190, 210), QColor(255, 230, 240), Scatter(81, i + t * 9)));
+            p.drawEllipse(QPointF(x + 10 + 90 * (Scatter(82, i + t * 9) - 0.5),
+                                  120 + 60 * (Scatter(83, i + t * 9) - 0.5)),
+                          45, 32);
+        }
+    }
+    p.setBrush(QColor(255, 200, 220));
+    for (int i = 0; i < 60; ++i)
+        p.drawEllipse(QPointF(kSceneWidth * Scatter(84, i), kSceneHeight * Scatter(85, i)), 3, 2);
+}
+
+struct EpilogueScene {
+    void (*paint)(QPainter&);
+    double mouthX; // the heroine stands inside the part that the staff roll shows
+    Outfit outfit;
+    Expression expression;
+};
+
+EpilogueScene SceneOf(Member heroine) {
+    switch (heroine) {
+    case Member::Shiho:
+        return {Beach, 228, Outfit::Casual, Expression::Happy};
+    case Member::Sumire:
+        return {Garden, 261, Outfit::Dress, Expression::Smile};
+    case Member::Mako:
+        return {Cafe, 179, Outfit::Casual, Expression::Smile};
+    case Member::Coco:
+        return {Amusement, 225, Outfit::Dress, Expression::Happy};
+    case Member::Naho:
+        return {Festival, 245, Outfit::Casual, Expression::Smile};
+    case Member::Shio:
+        return {Library, 240, Outfit::Casual, Expression::Smile};
+    case Member::Hojo:
+        return {Restaurant, 312, Outfit::Dress, Expression::Smile};
+    default:
+        return {Blossoms, 381, Outfit::Dress, Expression::Happy};
+    }
+}
+
+} // namespace
+
+QImage Epilogue(Member heroine) {
+    QImage image = Canvas(kSceneWidth, kSceneHeight);
+    QPainter p(&image);
+    Prepare(p);
+    const EpilogueScene scene = SceneOf(heroine);
+    scene.paint(p);
+    Pose pose;
+    pose.mouth = QPointF(scene.mouthX, 150);
+    pose.head = 105;
+    pose.outfit = scene.outfit;
+    pose.expression = scene.expression;
+    pose.blush = true;
+    pose.armRaised = heroine == Member::Kona || heroine == Member::Shiho;
+    DrawFigure(p, LookOf(heroine), pose);
+    return image;
+}
+
+} // namespace art

@@ -1,0 +1,769 @@
+#include "Figure.h"
+
+#include "Paint.h"
+
+#include <QPainterPath>
+
+namespace art {
+
+namespace {
+
+// Proportions are given in units of the face width; the frame below turns them into pixels.
+struct Frame {
+    double cx, cy, h;
+    double x(double units) const { return cx + units * h; }
+    double y(double units) const { return cy + units * h; }
+    QPointF at(double ux, double uy) const { return {x(ux), y(uy)}; }
+    double len(double units) const { return units * h; }
+};
+
+Frame FrameOf(const Pose& pose) {
+    return {pose.mouth.x(), pose.mouth.y() - 0.30 * pose.head, pose.head};
+}
+
+QColor InkOf(const Look& look) {
+    return Darker(look.hair, 0.65);
+}
+
+QPainterPath FacePath(const Frame& f) {
+    QPainterPath path;
+    path.moveTo(f.at(-0.47, -0.35));
+    path.lineTo(f.at(-0.46, 0.02));
+    path.cubicTo(f.at(-0.45, 0.25), f.at(-0.22, 0.44), f.at(0, 0.50));
+    path.cubicTo(f.at(0.22, 0.44), f.at(0.45, 0.25), f.at(0.46, 0.02));
+    path.lineTo(f.at(0.47, -0.35));
+    path.quadTo(f.at(0, -0.62), f.at(-0.47, -0.35));
+    return path;
+}
+
+// --- hair -------------------------------------------------------------------------------
+
+QBrush HairBrush(const Look& look, const Frame& f, double bottomUnits) {
+    return QBrush(
+        Vertical(f.y(-0.7), f.y(bottomUnits), Lighter(look.hair, 0.12), Darker(look.hair, 0.18)));
+}
+
+// A curtain of hair falling from the head to the given depth, with pointed strands.
+QPainterPath HairCurtain(const Frame& f, double halfWidth, double bottom, int strands) {
+    QPainterPath path;
+    path.moveTo(f.at(-0.58, -0.2));
+    path.cubicTo(f.at(-0.7, -0.9), f.at(0.7, -0.9), f.at(0.58, -0.2));
+    path.cubicTo(f.at(halfWidth * 0.95, bottom * 0.4), f.at(halfWidth, bottom * 0.7),
+                 f.at(halfWidth, bottom - 0.12));
+    const double step = 2 * halfWidth / strands;
+    for (int i = 0; i < strands; ++i) {
+        const double left = halfWidth - step * (i + 1);
+        path.lineTo(f.at(left + step * 0.5, bottom));
+        path.lineTo(f.at(left, bottom - 0.12 - (i % 2) * 0.05));
+    }
+    path.cubicTo(f.at(-halfWidth, bottom * 0.7), f.at(-halfWidth * 0.95, bottom * 0.4),
+                 f.at(-0.58, -0.2));
+    return path;
+}
+
+QPainterPath Tail(const Frame& f, QPointF root, QPointF tip, double width, double bend) {
+    QPainterPath path;
+    const QPointF r = f.at(root.x(), root.y());
+    const QPointF t = f.at(tip.x(), tip.y());
+    const double w = f.len(width);
+    const double b = f.len(bend);
+    path.moveTo(r.x() - w * 0.35, r.y());
+    path.cubicTo(r.x() - w + b, r.y() + (t.y() - r.y()) * 0.3, t.x() - w * 0.6 + b,
+                 t.y() - (t.y() - r.y()) * 0.35, t.x(), t.y());
+    path.cubicTo(t.x() + w * 0.7 + b, t.y() - (t.y() - r.y()) * 0.4, r.x() + w + b,
+                 r.y() + (t.y() - r.y()) * 0.3, r.x() + w * 0.35, r.y());
+    path.closeSubpath();
+    return path;
+}
+
+void DrawBackHair(QPainter& p, const Look& look, const Frame& f) {
+    const QColor line = InkOf(look);
+    switch (look.style) {
+    case HairStyle::Long:
+        Ink(p, HairCurtain(f, 0.68, 2.1, 6), HairBrush(look, f, 2.1), line, f.len(0.012));
+        break;
+    case HairStyle::Wavy: {
+        QPainterPath wave = HairCurtain(f, 0.72, 1.15, 5);
+        Ink(p, wave, HairBrush(look, f, 1.15), line, f.len(0.012));
+        break;
+    }
+    case HairStyle::Bob:
+        Ink(p, HairCurtain(f, 0.6, 0.52, 4), HairBrush(look, f, 0.52), line, f.len(0.012));
+        break;
+    case HairStyle::Ponytail:
+        Ink(p, Tail(f, {0.3, -0.55}, {0.95, 1.1}, 0.34, 0.25), HairBrush(look, f, 1.1), line,
+            f.len(0.012));
+        Ink(p, HairCurtain(f, 0.58, 0.3, 4), HairBrush(look, f, 0.3), line, f.len(0.012));
+        break;
+    case HairStyle::Twintails:
+        Ink(p, Tail(f, {-0.5, -0.38}, {-1.0, 1.75}, 0.34, -0.2), HairBrush(look, f, 1.75), line,
+            f.len(0.012));
+        Ink(p, Tail(f, {0.5, -0.38}, {1.0, 1.75}, 0.34, 0.2), HairBrush(look, f, 1.75), line,
+            f.len(0.012));
+        Ink(p, HairCurtain(f, 0.58, 0.3, 4), HairBrush(look, f, 0.3), line, f.len(0.012));
+        break;
+    case HairStyle::Bun: {
+        QPainterPath bun;
+        bun.addEllipse(f.at(0.12, -0.72), f.len(0.25), f.len(0.22));
+        Ink(p, bun, HairBrush(look, f, -0.5), line, f.len(0.012));
+        Ink(p, HairCurtain(f, 0.56, 0.15, 4), HairBrush(look, f, 0.15), line, f.len(0.012));
+        break;
+    }
+    case HairStyle::SideTail:
+    case HairStyle::Short:
+        Ink(p, HairCurtain(f, 0.58, 0.3, 4), HairBrush(look, f, 0.3), line, f.len(0.012));
+        break;
+    }
+}
+
+QPainterPath SideLock(const Frame& f, double side, double bottom) {
+    QPainterPath path;
+    path.moveTo(f.at(side * 0.56, -0.25));
+    path.cubicTo(f.at(side * 0.56, bottom * 0.5), f.at(side * 0.5, bottom * 0.8),
+                 f.at(side * 0.42, bottom));
+    path.cubicTo(f.at(side * 0.42, bottom * 0.6), f.at(side * 0.4, 0.0), f.at(side * 0.36, -0.2));
+    path.closeSubpath();
+    return path;
+}
+
+void DrawFrontHair(QPainter& p, const Look& look, const Frame& f) {
+    const QColor line = InkOf(look);
+    const QBrush brush = HairBrush(look, f, 0.4);
+    // The cap over the skull with a zigzag fringe.
+    QPainterPath cap;
+    cap.moveTo(f.at(-0.58, 0.05));
+    cap.cubicTo(f.at(-0.66, -0.85), f.at(0.66, -0.85), f.at(0.58, 0.05));
+    const double tips[] = {0.46, 0.3, 0.12, -0.06, -0.24, -0.4};
+    cap.lineTo(f.at(0.5, -0.2));
+    for (int i = 0; i < 6; ++i) {
+        const double x = tips[i];
+        const double depth = (i % 2 == 0) ? 0.0 : -0.03;
+        cap.quadTo(f.at(x + 0.06, -0.22), f.at(x, depth));
+        cap.quadTo(f.at(x - 0.02, -0.14), f.at(x - 0.1, -0.26));
+    }
+    cap.lineTo(f.at(-0.5, -0.2));
+    cap.closeSubpath();
+    Ink(p, cap, brush, line, f.len(0.012));
+
+    const double lockDepth = (look.style == HairStyle::Short) ? 0.25
+                             : (look.style == HairStyle::Bun) ? 0.3
+                                                              : 0.5;
+    Ink(p, SideLock(f, -1, lockDepth), brush, line, f.len(0.012));
+    Ink(p, SideLock(f, 1, lockDepth), brush, line, f.len(0.012));
+
+    // The ring of light on glossy hair.
+    QPen shine(Lighter(look.hair, 0.45), f.len(0.05), Qt::SolidLine, Qt::RoundCap);
+    p.setPen(shine);
+    p.setBrush(Qt::NoBrush);
+    QPainterPath ring;
+    ring.moveTo(f.at(-0.36, -0.5));
+    ring.quadTo(f.at(-0.1, -0.6), f.at(0.02, -0.58));
+    ring.moveTo(f.at(0.14, -0.57));
+    ring.quadTo(f.at(0.3, -0.53), f.at(0.4, -0.45));
+    p.drawPath(ring);
+
+    if (look.style == HairStyle::SideTail) {
+        Ink(p, Tail(f, {-0.45, 0.05}, {-0.7, 1.75}, 0.3, -0.1), HairBrush(look, f, 1.75), line,
+            f.len(0.012));
+    }
+}
+
+// --- face -------------------------------------------------------------------------------
+
+void DrawOpenEye(QPainter& p, const Look& look, const Frame& f, double side) {
+    const double ex = f.x(side * 0.2);
+    const double ey = f.y(0.07);
+    const double w = f.len(0.105);
+    QPainterPath white;
+    white.moveTo(ex - side * w, ey + f.len(0.01));
+    white.cubicTo(ex - side * w * 0.6, ey - f.len(0.12), ex + side * w * 0.6, ey - f.len(0.13),
+                  ex + side * w, ey - f.len(0.03));
+    white.cubicTo(ex + side * w * 0.7, ey + f.len(0.08), ex - side * w * 0.5, ey + f.len(0.1),
+                  ex - side * w, ey + f.len(0.01));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawPath(white);
+
+    p.save();
+    p.setClipPath(white);
+    QLinearGradient iris(0, ey - f.len(0.1), 0, ey + f.len(0.09));
+    iris.setColorAt(0, Darker(look.eyes, 0.55));
+    iris.setColorAt(0.55, look.eyes);
+    iris.setColorAt(1, Lighter(look.eyes, 0.45));
+    p.setBrush(iris);
+    p.setPen(QPen(Darker(look.eyes, 0.6), f.len(0.008)));
+    p.drawEllipse(QPointF(ex + side * f.len(0.01), ey + f.len(0.005)), f.len(0.068), f.len(0.095));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Darker(look.eyes, 0.7));
+    p.drawEllipse(QPointF(ex + side * f.len(0.01), ey + f.len(0.0)), f.len(0.03), f.len(0.045));
+    p.restore();
+
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(ex + f.len(0.03), ey - f.len(0.035)), f.len(0.026), f.len(0.026));
+    p.drawEllipse(QPointF(ex - f.len(0.025), ey + f.len(0.04)), f.len(0.012), f.len(0.012));
+
+    // Lashes: a bold upper line with a flick at the outer corner, a fine lower line.
+    const QColor lash = InkOf(look);
+    QPainterPath upper;
+    upper.moveTo(ex - side * w * 1.02, ey + f.len(0.0));
+    upper.cubicTo(ex - side * w * 0.6, ey - f.len(0.125), ex + side * w * 0.6, ey - f.len(0.135),
+                  ex + side * w * 1.15, ey - f.len(0.045));
+    upper.lineTo(ex + side * w * 1.3, ey - f.len(0.075));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(lash, f.len(0.026), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(upper);
+    QPainterPath lower;
+    lower.moveTo(ex - side * w * 0.3, ey + f.len(0.095));
+    lower.quadTo(ex + side * w * 0.4, ey + f.len(0.09), ex + side * w * 0.85, ey + f.len(0.04));
+    p.setPen(QPen(Mix(lash, SkinColour(), 0.3), f.len(0.01), Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(lower);
+}
+
+void DrawClosedEye(QPainter& p, const Look& look, const Frame& f, double side) {
+    const double ex = f.x(side * 0.2);
+    const double ey = f.y(0.07);
+    QPainterPath arc;
+    arc.moveTo(ex - f.len(0.09), ey + f.len(0.02));
+    arc.quadTo(ex, ey - f.len(0.09), ex + f.len(0.09), ey + f.len(0.02));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(InkOf(look), f.len(0.028), Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(arc);
+}
+
+void DrawBlush(QPainter& p, const Frame& f, double strength) {
+    QColor pink(240, 120, 130);
+    pink.setAlphaF(0.32 * strength);
+    p.setPen(Qt::NoPen);
+    p.setBrush(pink);
+    for (double side : {-1.0, 1.0})
+        p.drawEllipse(QPointF(f.x(side * 0.27), f.y(0.23)), f.len(0.08), f.len(0.035));
+    QColor hatch(220, 90, 100);
+    hatch.setAlphaF(0.5 * strength);
+    p.setPen(QPen(hatch, f.len(0.008), Qt::SolidLine, Qt::RoundCap));
+    for (double side : {-1.0, 1.0})
+        for (int i = 0; i < 3; ++i) {
+            const double x = f.x(side * 0.27 + (i - 1) * 0.035);
+            p.drawLine(QPointF(x + f.len(0.012), f.y(0.205)), QPointF(x - f.len(0.012), f.y(0.25)));
+        }
+}
+
+void DrawClosedMouth(QPainter& p, const Look& look, const Pose& pose, const Frame& f) {
+    const QPointF m = pose.mouth;
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Mix(InkOf(look), QColor(170, 60, 60), 0.5), f.len(0.014), Qt::SolidLine,
+                  Qt::RoundCap));
+    QPainterPath mouth;
+    switch (pose.expression) {
+    case Expression::Pout:
+        mouth.moveTo(m.x() - f.len(0.035), m.y() + f.len(0.01));
+        mouth.quadTo(m.x(), m.y() - f.len(0.015), m.x() + f.len(0.035), m.y() + f.len(0.01));
+        break;
+    case Expression::Surprised:
+        p.setBrush(QColor(150, 50, 60));
+        p.drawEllipse(m, f.len(0.022), f.len(0.028));
+        return;
+    case Expression::Calm:
+        mouth.moveTo(m.x() - f.len(0.03), m.y());
+        mouth.quadTo(m.x(), m.y() + f.len(0.01), m.x() + f.len(0.03), m.y());
+        break;
+    default:
+        mouth.moveTo(m.x() - f.len(0.045), m.y() - f.len(0.008));
+        mouth.quadTo(m.x(), m.y() + f.len(0.03), m.x() + f.len(0.045), m.y() - f.len(0.008));
+        break;
+    }
+    p.drawPath(mouth);
+}
+
+void DrawFace(QPainter& p, const Look& look, const Pose& pose, const Frame& f) {
+    Ink(p, FacePath(f), SkinColour(), f.len(0.012));
+    // The shade that the fringe casts on the forehead.
+    QColor shade = Darker(SkinColour(), 0.12);
+    shade.setAlphaF(0.6);
+    p.setPen(Qt::NoPen);
+    p.setBrush(shade);
+    p.drawEllipse(QPointF(f.x(0), f.y(-0.2)), f.len(0.45), f.len(0.12));
+
+    const bool closed = pose.expression == Expression::Happy;
+    for (double side : {-1.0, 1.0}) {
+        if (closed)
+            DrawClosedEye(p, look, f, side);
+        else
+            DrawOpenEye(p, look, f, side);
+    }
+    p.setPen(QPen(Darker(SkinColour(), 0.35), f.len(0.012), Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(f.at(0.015, 0.18), f.at(0.0, 0.2));
+    if (pose.blush || closed)
+        DrawBlush(p, f, 1.0);
+    else
+        DrawBlush(p, f, 0.45);
+    DrawClosedMouth(p, look, pose, f);
+}
+
+void DrawBrows(QPainter& p, const Look& look, const Pose& pose, const Frame& f) {
+    QColor brow = InkOf(look);
+    brow.setAlphaF(0.8);
+    p.setPen(QPen(brow, f.len(0.018), Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    const double lift = pose.expression == Expression::Surprised ? -0.04 : 0.0;
+    for (double side : {-1.0, 1.0}) {
+        QPainterPath brow;
+        const double tilt = pose.expression == Expression::Pout ? 0.03 : 0.0;
+        brow.moveTo(f.at(side * 0.1, -0.08 + lift + tilt));
+        brow.quadTo(f.at(side * 0.2, -0.13 + lift), f.at(side * 0.3, -0.08 + lift - tilt));
+        p.drawPath(brow);
+    }
+}
+
+// --- body -------------------------------------------------------------------------------
+
+struct Garment {
+    QColor top;     // jacket, vest, sweater, dress
+    QColor sleeves; // arms
+    QColor inner;   // blouse or shirt at the neck
+    QColor lower;   // skirt or shorts
+    bool skinArms = false;
+};
+
+Garment GarmentOf(const Look& look, Outfit outfit) {
+    const QColor white(250, 250, 252);
+    switch (outfit) {
+    case Outfit::Suit:
+    case Outfit::Reception:
+        return {look.garment, look.garment, white, Darker(look.garment, 0.2)};
+    case Outfit::Vest:
+        return {look.garment, white, white, Darker(look.garment, 0.15)};
+    case Outfit::Cardigan:
+        return {white, look.garment, white, Darker(look.garment, 0.35)};
+    case Outfit::Sport:
+        return {white, white, white, look.accent, true};
+    case Outfit::Casual:
+        return {look.accent, look.accent, Lighter(look.accent, 0.6), Darker(look.garment, 0.1)};
+    case Outfit::Dress:
+        return {Lighter(look.accent, 0.15), Lighter(look.accent, 0.15), white,
+                Lighter(look.accent, 0.15), true};
+    case Outfit::Witch:
+        return {QColor(50, 36, 70), QColor(50, 36, 70), QColor(120, 70, 150), QColor(50, 36, 70)};
+    case Outfit::Blouse:
+        return {white, white, white, look.garment};
+    }
+    return {white, white, white, white};
+}
+
+QPainterPath TorsoPath(const Frame& f, double s) {
+    QPainterPath path;
+    path.moveTo(f.at(-0.16, s - 0.04));
+    path.cubicTo(f.at(-0.4, s + 0.0), f.at(-0.6, s + 0.02), f.at(-0.64, s + 0.2));
+    path.cubicTo(f.at(-0.62, s + 0.7), f.at(-0.5, s + 1.2), f.at(-0.46, s + 1.45));
+    path.cubicTo(f.at(-0.52, s + 1.7), f.at(-0.6, s + 1.9), f.at(-0.6, s + 2.0));
+    path.lineTo(f.at(0.6, s + 2.0));
+    path.cubicTo(f.at(0.6, s + 1.9), f.at(0.52, s + 1.7), f.at(0.46, s + 1.45));
+    path.cubicTo(f.at(0.5, s + 1.2), f.at(0.62, s + 0.7), f.at(0.64, s + 0.2));
+    path.cubicTo(f.at(0.6, s + 0.02), f.at(0.4, s + 0.0), f.at(0.16, s - 0.04));
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath ArmPath(const Frame& f, double s, double side) {
+    QPainterPath path;
+    path.moveTo(f.at(side * 0.5, s + 0.05));
+    path.cubicTo(f.at(side * 0.78, s + 0.05), f.at(side * 0.84, s + 0.5),
+                 f.at(side * 0.82, s + 1.3));
+    path.lineTo(f.at(side * 0.74, s + 2.05));
+    path.lineTo(f.at(side * 0.56, s + 2.05));
+    path.lineTo(f.at(side * 0.6, s + 1.3));
+    path.cubicTo(f.at(side * 0.6, s + 0.8), f.at(side * 0.56, s + 0.5), f.at(side * 0.5, s + 0.3));
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath RaisedArmPath(const Frame& f, double s) {
+    QPainterPath path;
+    path.moveTo(f.at(0.5, s + 0.1));
+    path.cubicTo(f.at(0.75, s - 0.05), f.at(0.95, s - 0.4), f.at(1.0, s - 0.95));
+    path.lineTo(f.at(0.8, s - 1.0));
+    path.cubicTo(f.at(0.78, s - 0.5), f.at(0.65, s - 0.2), f.at(0.5, s + 0.4));
+    path.closeSubpath();
+    return path;
+}
+
+void DrawHand(QPainter& p, const Frame& f, QPointF centre) {
+    QPainterPath hand;
+    hand.addEllipse(centre, f.len(0.1), f.len(0.12));
+    Ink(p, hand, SkinColour(), f.len(0.01));
+}
+
+void DrawLegs(QPainter& p, const Frame& f, double from, const QColor& shoes) {
+    for (double side : {-1.0, 1.0}) {
+        QPainterPath leg;
+        leg.moveTo(f.at(side * 0.32, from));
+        leg.lineTo(f.at(side * 0.08, from));
+        leg.cubicTo(f.at(side * 0.1, from + 0.8), f.at(side * 0.14, from + 1.2),
+                    f.at(side * 0.14, from + 1.6));
+        leg.lineTo(f.at(side * 0.3, from + 1.6));
+        leg.cubicTo(f.at(side * 0.33, from + 1.2), f.at(side * 0.38, from + 0.6),
+                    f.at(side * 0.32, from));
+        Ink(p, leg, SkinColour(), f.len(0.012));
+        QPainterPath shoe;
+        shoe.addRoundedRect(
+            QRectF(f.at(side > 0 ? 0.1 : -0.36, from + 1.56), QSizeF(f.len(0.26), f.len(0.14))),
+            f.len(0.06), f.len(0.06));
+        Ink(p, shoe, shoes, f.len(0.012));
+    }
+}
+
+void DrawGarmentDetails(QPainter& p, const Look& look, const Pose& pose, const Frame& f, double s) {
+    const QColor line = Darker(look.garment, 0.55);
+    switch (pose.outfit) {
+    case Outfit::Suit:
+    case Outfit::Reception:
+    case Outfit::Vest:
+    case Outfit::Cardigan: {
+        // The blouse in the V of the jacket, the lapels, and the buttons.
+        QPainterPath vee;
+        vee.moveTo(f.at(-0.2, s - 0.02));
+        vee.lineTo(f.at(0.2, s - 0.02));
+        vee.lineTo(f.at(0, s + 0.75));
+        vee.closeSubpath();
+        Ink(p, vee, QColor(250, 250, 252), f.len(0.01));
+        if (pose.outfit == Outfit::Cardigan) {
+            p.setPen(QPen(Darker(look.garment, 0.3), f.len(0.012)));
+            p.setBrush(look.garment);
+            QPainterPath left;
+            left.moveTo(f.at(-0.56, s + 0.1));
+            left.lineTo(f.at(-0.2, s - 0.02));
+            left.lineTo(f.at(-0.08, s + 2.0));
+            left.lineTo(f.at(-0.6, s + 2.0));
+            left.closeSubpath();
+            p.drawPath(left);
+            p.drawPath(QTransform().translate(2 * f.cx, 0).scale(-1, 1).map(left));
+        } else {
+            p.setPen(QPen(line, f.len(0.012), Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(f.at(-0.2, s - 0.02), f.at(-0.05, s + 0.75));
+            p.drawLine(f.at(0.2, s - 0.02), f.at(0.05, s + 0.75));
+            p.drawLine(f.at(-0.2, s - 0.02), f.at(-0.3, s + 0.35));
+            p.drawLine(f.at(0.2, s - 0.02), f.at(0.3, s + 0.35));
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(Darker(look.garment, 0.4));
+        for (double y : {1.0, 1.3})
+            p.drawEllipse(f.at(0.05, s + y), f.len(0.025), f.len(0.025));
+        if (pose.outfit == Outfit::Reception) {
+            // The reception scarf, knotted at the side of the neck.
+            QPainterPath scarf;
+            scarf.moveTo(f.at(-0.2, s - 0.05));
+            scarf.quadTo(f.at(0, s + 0.12), f.at(0.2, s - 0.05));
+            scarf.lineTo(f.at(0.3, s + 0.3));
+            scarf.lineTo(f.at(0.12, s + 0.12));
+            scarf.closeSubpath();
+            Ink(p, scarf, look.accent, f.len(0.012));
+        } else {
+            QPainterPath bow;
+            bow.moveTo(f.at(0, s + 0.06));
+            bow.lineTo(f.at(-0.13, s - 0.02));
+            bow.lineTo(f.at(-0.13, s + 0.14));
+            bow.closeSubpath();
+            bow.moveTo(f.at(0, s + 0.06));
+            bow.lineTo(f.at(0.13, s - 0.02));
+            bow.lineTo(f.at(0.13, s + 0.14));
+            bow.closeSubpath();
+            bow.moveTo(f.at(0, s + 0.06));
+            bow.lineTo(f.at(-0.06, s + 0.3));
+            bow.lineTo(f.at(0.06, s + 0.3));
+            bow.closeSubpath();
+            Ink(p, bow, look.accent, f.len(0.01));
+        }
+        break;
+    }
+    case Outfit::Sport: {
+        QPainterPath collar;
+        collar.moveTo(f.at(-0.18, s - 0.03));
+        collar.quadTo(f.at(0, s + 0.2), f.at(0.18, s - 0.03));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(look.accent, f.len(0.05), Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(collar);
+        Caption(p, QRectF(f.at(-0.3, s + 0.45), QSizeF(f.len(0.6), f.len(0.5))),
+                QStringLiteral("8"), f.len(0.42), look.accent);
+        break;
+    }
+    case Outfit::Casual: {
+        QPainterPath neck;
+        neck.moveTo(f.at(-0.2, s - 0.03));
+        neck.quadTo(f.at(0, s + 0.2), f.at(0.2, s - 0.03));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Lighter(look.accent, 0.5), f.len(0.04), Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(neck);
+        break;
+    }
+    case Outfit::Dress: {
+        QPainterPath collar;
+        collar.moveTo(f.at(-0.24, s - 0.04));
+        collar.quadTo(f.at(-0.2, s + 0.25), f.at(0, s + 0.2));
+        collar.quadTo(f.at(0.2, s + 0.25), f.at(0.24, s - 0.04));
+        collar.quadTo(f.at(0, s + 0.08), f.at(-0.24, s - 0.04));
+        Ink(p, collar, QColor(252, 252, 250), f.len(0.01));
+        p.setPen(Qt::NoPen);
+        QColor sparkle = Qt::white;
+        sparkle.setAlphaF(0.7);
+        p.setBrush(sparkle);
+        p.drawPath(Star(f.x(0.0), f.y(s + 0.3), f.len(0.05), f.len(0.015), 4));
+        break;
+    }
+    case Outfit::Witch: {
+        QPainterPath cape;
+        cape.moveTo(f.at(-0.2, s - 0.03));
+        cape.lineTo(f.at(0.2, s - 0.03));
+        cape.lineTo(f.at(0, s + 0.3));
+        cape.closeSubpath();
+        Ink(p, cape, QColor(150, 90, 190), f.len(0.01));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(250, 210, 90));
+        p.drawPath(Star(f.x(0), f.y(s + 0.55), f.len(0.1), f.len(0.04), 5));
+        break;
+    }
+    case Outfit::Blouse:
+        break;
+    }
+}
+
+void DrawBody(QPainter& p, const Look& look, const Pose& pose, const Frame& f) {
+    const double s = 0.78; // shoulder line below the face centre
+    const Garment garment = GarmentOf(look, pose.outfit);
+    const double lineWidth = f.len(0.012);
+
+    // Legs and skirt first, so that the torso overlaps their top.
+    DrawLegs(p, f, s + 2.6, Darker(look.garment, 0.4));
+    QPainterPath skirt;
+    const bool shorts = pose.outfit == Outfit::Sport;
+    skirt.moveTo(f.at(-0.6, s + 1.95));
+    skirt.lineTo(f.at(0.6, s + 1.95));
+    skirt.lineTo(f.at(shorts ? 0.62 : 0.72, s + (shorts ? 2.4 : 2.7)));
+    skirt.lineTo(f.at(shorts ? -0.62 : -0.72, s + (shorts ? 2.4 : 2.7)));
+    skirt.closeSubpath();
+    Ink(p, skirt, garment.lower, lineWidth);
+
+    // Neck.
+    QPainterPath neck;
+    neck.addRect(QRectF(f.at(-0.12, 0.3), f.at(0.12, s + 0.1)));
+    Ink(p, neck, SkinColour(), lineWidth);
+    QColor neckShade = Darker(SkinColour(), 0.15);
+    p.setPen(Qt::NoPen);
+    p.setBrush(neckShade);
+    p.drawEllipse(f.at(0, 0.42), f.len(0.12), f.len(0.07));
+
+    const QColor armColour = garment.skinArms ? SkinColour() : garment.sleeves;
+    Ink(p, ArmPath(f, s, -1), armColour, lineWidth);
+    DrawHand(p, f, f.at(-0.66, s + 2.1));
+    if (pose.armRaised) {
+        Ink(p, RaisedArmPath(f, s), armColour, lineWidth);
+        DrawHand(p, f, f.at(0.92, s - 1.05));
+    } else {
+        Ink(p, ArmPath(f, s, 1), armColour, lineWidth);
+        DrawHand(p, f, f.at(0.66, s + 2.1));
+    }
+    if (garment.skinArms && pose.outfit != Outfit::Witch) {
+        // Short sleeves over the bare arms.
+        for (double side : {-1.0, 1.0}) {
+            if (side > 0 && pose.armRaised)
+                continue;
+            QPainterPath sleeve;
+            sleeve.moveTo(f.at(side * 0.5, s + 0.05));
+            sleeve.cubicTo(f.at(side * 0.78, s + 0.05), f.at(side * 0.84, s + 0.3),
+                           f.at(side * 0.84, s + 0.55));
+            sleeve.lineTo(f.at(side * 0.58, s + 0.55));
+            sleeve.closeSubpath();
+            Ink(p, sleeve, garment.top, lineWidth);
+        }
+    }
+    Ink(p, TorsoPath(f, s), garment.top, lineWidth);
+    DrawGarmentDetails(p, look, pose, f, s);
+}
+
+// --- accessories ------------------------------------------------------------------------
+
+void DrawBow(QPainter& p, QPointF centre, double size, const QColor& colour) {
+    QPainterPath bow;
+    bow.moveTo(centre);
+    bow.cubicTo(centre + QPointF(-size, -size * 0.9), centre + QPointF(-size * 1.2, size * 0.6),
+                centre);
+    bow.cubicTo(centre + QPointF(size, -size * 0.9), centre + QPointF(size * 1.2, size * 0.6),
+                centre);
+    Ink(p, bow, colour, size * 0.08);
+    QPainterPath knot;
+    knot.addEllipse(centre, size * 0.22, size * 0.22);
+    Ink(p, knot, Darker(colour, 0.15), size * 0.08);
+}
+
+void DrawFlower(QPainter& p, QPointF centre, double size, const QColor& colour) {
+    for (int i = 0; i < 5; ++i) {
+        QPainterPath petal;
+        petal.addEllipse(QPointF(0, -size * 0.55), size * 0.35, size * 0.5);
+        p.save();
+        p.translate(centre);
+        p.rotate(i * 72);
+        Ink(p, petal, colour, size * 0.06);
+        p.restore();
+    }
+    QPainterPath heart;
+    heart.addEllipse(centre, size * 0.25, size * 0.25);
+    Ink(p, heart, QColor(250, 215, 90), size * 0.06);
+}
+
+void DrawAccessoryBehind(QPainter& p, const Look& look, const Frame& f) {
+    if (look.accessory == Accessory::Ribbon)
+        DrawBow(p, f.at(0.4, -0.58), f.len(0.22), look.accent);
+}
+
+void DrawAccessoryFront(QPainter& p, const Look& look, const Frame& f, double shoulder) {
+    switch (look.accessory) {
+    case Accessory::Glasses:
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(look.accent, f.len(0.016)));
+        for (double side : {-1.0, 1.0})
+            p.drawRoundedRect(
+                QRectF(f.at(side * 0.2 - 0.13, -0.04), QSizeF(f.len(0.26), f.len(0.2))),
+                f.len(0.06), f.len(0.06));
+        p.drawLine(f.at(-0.07, 0.02), f.at(0.07, 0.02));
+        break;
+    case Accessory::Flower:
+        DrawFlower(p, f.at(0.38, -0.3), f.len(0.12), look.accent);
+        break;
+    case Accessory::Scrunchies:
+        DrawBow(p, f.at(-0.52, -0.4), f.len(0.16), look.accent);
+        DrawBow(p, f.at(0.52, -0.4), f.len(0.16), look.accent);
+        break;
+    case Accessory::Headband: {
+        QPainterPath band;
+        band.moveTo(f.at(-0.55, -0.25));
+        band.cubicTo(f.at(-0.5, -0.72), f.at(0.5, -0.72), f.at(0.55, -0.25));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(look.accent, f.len(0.06), Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(band);
+        break;
+    }
+    case Accessory::Lanyard: {
+        DrawBow(p, f.at(-0.47, 0.08), f.len(0.12), look.accent);
+        p.setPen(QPen(look.accent, f.len(0.025)));
+        p.drawLine(f.at(-0.12, shoulder), f.at(-0.02, shoulder + 0.8));
+        p.drawLine(f.at(0.12, shoulder), f.at(0.02, shoulder + 0.8));
+        QPainterPath card;
+        card.addRoundedRect(QRectF(f.at(-0.12, shoulder + 0.8), QSizeF(f.len(0.24), f.len(0.3))),
+                            f.len(0.03), f.len(0.03));
+        Ink(p, card, QColor(245, 245, 255), f.len(0.01));
+        p.setPen(Qt::NoPen);
+        p.setBrush(Lighter(look.accent, 0.3));
+        p.drawRect(QRectF(f.at(-0.09, shoulder + 0.85), QSizeF(f.len(0.18), f.len(0.08))));
+        break;
+    }
+    case Accessory::Pearls:
+        p.setPen(QPen(QColor(200, 190, 180), f.len(0.008)));
+        p.setBrush(QColor(252, 250, 245));
+        for (double side : {-1.0, 1.0})
+            p.drawEllipse(f.at(side * 0.46, 0.2), f.len(0.035), f.len(0.035));
+        for (int i = -3; i <= 3; ++i)
+            p.drawEllipse(f.at(i * 0.06, shoulder + 0.02 + 0.004 * i * i), f.len(0.025),
+                          f.len(0.025));
+        break;
+    case Accessory::Clip:
+        p.setPen(QPen(QColor(200, 140, 20), f.len(0.012)));
+        p.setBrush(QColor(255, 214, 60));
+        p.drawPath(Star(f.x(-0.34), f.y(-0.3), f.len(0.11), f.len(0.05), 5));
+        break;
+    case Accessory::Ribbon:
+    case Accessory::None:
+        break;
+    }
+}
+
+void DrawAhoge(QPainter& p, const Look& look, const Frame& f) {
+    QPainterPath sprout;
+    sprout.moveTo(f.at(-0.02, -0.66));
+    sprout.cubicTo(f.at(0.05, -0.9), f.at(0.25, -0.95), f.at(0.2, -0.8));
+    sprout.cubicTo(f.at(0.15, -0.85), f.at(0.06, -0.8), f.at(0.05, -0.66));
+    Ink(p, sprout, look.hair, f.len(0.01));
+}
+
+void DrawWitchHat(QPainter& p, const Frame& f) {
+    QPainterPath brim;
+    brim.addEllipse(f.at(0, -0.5), f.len(0.85), f.len(0.16));
+    Ink(p, brim, QColor(50, 36, 70), f.len(0.015));
+    QPainterPath cone;
+    cone.moveTo(f.at(-0.45, -0.52));
+    cone.cubicTo(f.at(-0.3, -1.1), f.at(0.1, -1.4), f.at(0.55, -1.45));
+    cone.cubicTo(f.at(0.3, -1.2), f.at(0.4, -0.9), f.at(0.45, -0.52));
+    cone.closeSubpath();
+    Ink(p, cone, QColor(60, 42, 84), f.len(0.015));
+    QPainterPath band;
+    band.addRect(QRectF(f.at(-0.45, -0.66), f.at(0.45, -0.54)));
+    Ink(p, band, QColor(150, 90, 190), f.len(0.01));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(250, 210, 90));
+    p.drawPath(Star(f.x(0.12), f.y(-0.6), f.len(0.08), f.len(0.035), 5));
+}
+
+} // namespace
+
+QColor SkinColour() {
+    return {253, 230, 214};
+}
+
+void DrawFigure(QPainter& painter, const Look& look, const Pose& pose) {
+    painter.save();
+    const Frame f = FrameOf(pose);
+    DrawAccessoryBehind(painter, look, f);
+    DrawBackHair(painter, look, f);
+    DrawBody(painter, look, pose, f);
+    DrawFace(painter, look, pose, f);
+    DrawFrontHair(painter, look, f);
+    DrawBrows(painter, look, pose, f);
+    if (look.accessory == Accessory::Clip)
+        DrawAhoge(painter, look, f);
+    DrawAccessoryFront(painter, look, f, 0.78);
+    if (pose.outfit == Outfit::Witch)
+        DrawWitchHat(painter, f);
+    painter.restore();
+}
+
+void DrawOpenMouth(QPainter& painter, const Pose& pose) {
+    painter.save();
+    const Frame f = FrameOf(pose);
+    const QPointF m = pose.mouth;
+    // Skin over the closed mouth, then the open one.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(SkinColour());
+    painter.drawEllipse(m, f.len(0.095), f.len(0.045));
+    QPainterPath mouth;
+    mouth.moveTo(m.x() - f.len(0.05), m.y() - f.len(0.018));
+    mouth.quadTo(m.x(), m.y() - f.len(0.03), m.x() + f.len(0.05), m.y() - f.len(0.018));
+    mouth.cubicTo(m.x() + f.len(0.04), m.y() + f.len(0.05), m.x() - f.len(0.04),
+                  m.y() + f.len(0.05), m.x() - f.len(0.05), m.y() - f.len(0.018));
+    Ink(painter, mouth, QBrush(QColor(150, 45, 60)), QColor(110, 40, 50), f.len(0.012));
+    painter.save();
+    painter.setClipPath(mouth);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(240, 130, 140));
+    painter.drawEllipse(QPointF(m.x(), m.y() + f.len(0.035)), f.len(0.035), f.len(0.022));
+    painter.restore();
+    painter.restore();
+}
+
+void DrawJoyfulFace(QPainter& painter, const Look& look, const Pose& pose) {
+    painter.save();
+    const Frame f = FrameOf(pose);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(SkinColour());
+    for (double side : {-1.0, 1.0})
+        painter.drawEllipse(f.at(side * 0.205, 0.07), f.len(0.14), f.len(0.125));
+    for (double side : {-1.0, 1.0})
+        DrawClosedEye(painter, look, f, side);
+    DrawBlush(painter, f, 1.3);
+    // The fringe and what sits on it go back over the patches, exactly as on the body.
+    DrawFrontHair(painter, look, f);
+    if (look.accessory == Accessory::Clip)
+        DrawAhoge(painter, look, f);
+    if (look.accessory == Accessory::Glasses || look.accessory == Accessory::Clip ||
+        look.accessory == Accessory::Flower)
+        DrawAccessoryFront(painter, look, f, 0.78);
+    painter.restore();
+}
+
+} // namespace art

@@ -1,0 +1,510 @@
+#include "Icons.h"
+
+#include "Backgrounds.h"
+#include "Paint.h"
+#include "Props.h"
+#include "Scenery.h"
+
+#include <cmath>
+
+namespace art {
+
+namespace {
+
+struct Sheet {
+    QImage image;
+    QPainter painter;
+    explicit Sheet(QSize size) : image(Canvas(size.width(), size.height())), painter(&image) {
+        Prepare(painter);
+    }
+    double w() const { return image.width(); }
+    double h() const { return image.height(); }
+    QImage done() {
+        painter.end();
+        return image;
+    }
+};
+
+QPainterPath Rounded(const QRectF& rect, double radius) {
+    QPainterPath path;
+    path.addRoundedRect(rect, radius, radius);
+    return path;
+}
+
+} // namespace
+
+QImage DiceFace(QSize size, int pips) {
+    Sheet s(size);
+    QPainter& p = s.painter;
+    const QRectF face(1.5, 1.5, s.w() - 3, s.h() - 3);
+    Ink(p, Rounded(face, s.w() * 0.18),
+        QBrush(Vertical(0, s.h(), Qt::white, QColor(225, 228, 235))), QColor(90, 90, 110), 1.5);
+    static const int layout[7][7][2] = {
+        {},
+        {{1, 1}},
+        {{0, 0}, {2, 2}},
+        {{0, 0}, {1, 1}, {2, 2}},
+        {{0, 0}, {2, 0}, {0, 2}, {2, 2}},
+        {{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}},
+        {{0, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {2, 2}},
+    };
+    const double step = s.w() * 0.28;
+    const double radius = pips == 1 ? s.w() * 0.13 : s.w() * 0.085;
+    p.setPen(Qt::NoPen);
+    p.setBrush(pips == 1 ? QColor(220, 40, 50) : QColor(40, 40, 55));
+    for (int i = 0; i < pips; ++i)
+        p.drawEllipse(QPointF(s.w() / 2 + (layout[pips][i][0] - 1) * step,
+                              s.h() / 2 + (layout[pips][i][1] - 1) * step),
+                      radius, radius);
+    return s.done();
+}
+
+QImage PhoneMark(QSize size) {
+    Sheet s(size);
+    QPainter& p = s.painter;
+    Ink(p, Rounded(QRectF(1.5, 1.5, s.w() - 3, s.h() - 3), s.w() * 0.18),
+        QBrush(Vertical(0, s.h(), QColor(110, 210, 120), QColor(40, 150, 70))), QColor(20, 90, 40),
+        1.5);
+    // A handset.
+    p.save();
+    p.translate(s.w() / 2, s.h() / 2);
+    p.rotate(-35);
+    const double u = s.w() / 40.0;
+    QPainterPath handset;
+    handset.addRoundedRect(QRectF(-14 * u, -5 * u, 9 * u, 12 * u), 3 * u, 3 * u);
+    handset.addRoundedRect(QRectF(5 * u, -5 * u, 9 * u, 12 * u), 3 * u, 3 * u);
+    handset.addRoundedRect(QRectF(-11 * u, -7 * u, 22 * u, 5 * u), 2 * u, 2 * u);
+    handset.setFillRule(Qt::WindingFill);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawPath(handset.simplified());
+    p.restore();
+    p.setPen(QPen(Qt::white, s.w() / 20.0, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(s.w() * 0.55, s.h() * 0.08, s.w() * 0.36, s.h() * 0.36), 0, 90 * 16);
+    return s.done();
+}
+
+QImage Modifier(QSize size, const QString& label) {
+    Sheet s(size);
+    QPainter& p = s.painter;
+    const bool none = label.isEmpty();
+    const QColor colour = none                            ? QColor(200, 200, 205)
+                          : label.contains(QChar(0x00D7)) ? QColor(240, 90, 60)
+                                                          : QColor(60, 140, 230);
+    Ink(p, Rounded(QRectF(1.5, 1.5, s.w() - 3, s.h() - 3), s.h() * 0.45),
+        QBrush(Vertical(0, s.h(), Lighter(colour, 0.3), colour)), Darker(colour, 0.4), 1.5);
+    OutlinedCaption(p, QRectF(0, 0, s.w(), s.h()), none ? QStringLiteral("－") : label, s.h() * 0.7,
+                    Qt::white, Darker(colour, 0.5), 2.5);
+    return s.done();
+}
+
+QImage WorkPiece(QSize size, int frame) {
+    Sheet s(size);
+    QPainter& p = s.painter;
+    const double u = s.w() / 16.0;
+    // A tall stack of files; the top sheet flutters on the second frame.
+    for (int i = 0; i < 5; ++i) {
+        const double y = s.h() - 6 * u - i * 4.2 * u;
+        const QRectF sheet(1 * u + (i % 2) * 0.8 * u, y, 13.5 * u, 4 * u);
+        Ink(p, Rounded(sheet, 0.8 * u), i % 2 ? QColor(250, 250, 240) : QColor(240, 225, 170),
+            0.8 * u);
+    }
+    p.save();
+    p.translate(8 * u, s.h() - 27 * u);
+    p.rotate(frame == 1 ? -14 : 6);
+    Ink(p, Rounded(QRectF(-6.5 * u, -4 * u, 13 * u, 8 * u), 0.8 * u), QColor(255, 255, 255),
+        0.8 * u);
+    p.setPen(QPen(QColor(130, 130, 150), 0.7 * u));
+    for (int i = 0; i < 3; ++i)
+        p.drawLine(QPointF(-4.5 * u, (-2 + i * 2) * u), QPointF(4.5 * u, (-2 + i * 2) * u));
+    p.restore();
+    // The red "urgent" stamp.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(220, 40, 40));
+    p.drawEllipse(QPointF(11 * u, s.h() - 9 * u), 2.6 * u, 2.6 * u);
+    return s.done();
+}
+
+QImage Piece(QSize size, Member member, int frame) {
+    Sheet s(size);
+    QPainter& p = s.painter;
+    const Look& look = LookOf(member);
+    const double u = s.w() / 16.0;
+    const double swing = frame == 2 ? 1.8 * u : -1.8 * u;
+    p.setPen(QPen(QColor(40, 40, 50), 2.2 * u, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(6.5 * u, s.h() - 9 * u), QPointF(6.5 * u + swing, s.h() - 1.5 * u));
+    p.drawLine(QPointF(9.5 * u, s.h() - 9 * u), QPointF(9.5 * u - swing, s.h() - 1.5 * u));
+    Ink(p, Rounded(QRectF(3.5 * u, s.h() - 19 * u, 9 * u, 11 * u), 2.5 * u), look.garment, 0.8 * u);
+    p.setPen(Qt::NoPen);
+    p.setBrush(look.accent);
+    p.drawRect(QRectF(7.2 * u, s.h() - 18.5 * u, 1.6 * u, 4 * u));
+    // Head with hair.
+    const QPointF head(8 * u, s.h() - 24 * u);
+    QPainterPath hair;
+    hair.addEllipse(head + QPointF(0, -0.8 * u), 6.2 * u, 6 * u);
+    if (look.style == HairStyle::Long || look.style == HairStyle::Twintails ||
+        look.style == HairStyle::Wavy)
+        hair.addRect(QRectF(head.x() - 6 * u, head.y(), 12 * u, 7 * u));
+    hair.setFillRule(Qt::WindingFill);
+    Ink(p, hair.simplified(), look.hair, 0.8 * u);
+    QPainterPath face;
+    face.addEllipse(head + QPointF(0, 1.2 * u), 4.6 * u, 4.4 * u);
+    Ink(p, face, SkinColour(), 0.6 * u);
+    p.setBrush(look.hair);
+    p.drawChord(QRectF(head.x() - 5 * u, head.y() - 4.5 * u, 10 * u, 7 * u), 0, 180 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 30, 40));
+    p.drawEllipse(head + QPointF(-1.7 * u, 1.6 * u), 0.8 * u, 1.1 * u);
+    p.drawEllipse(head + QPointF(1.7 * u, 1.6 * u), 0.8 * u, 1.1 * u);
+    if (look.accessory == Accessory::Glasses) {
+        p.setPen(QPen(look.accent, 0.6 * u));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(head + QPointF(-1.7 * u, 1.6 * u), 1.5 * u, 1.4 * u);
+        p.drawEllipse(head + QPointF(1.7 * u, 1.6 * u), 1.5 * u, 1.4 * u);
+    }
+    return s.done();
+}
+
+QImage ClapIcon(QSize size) {
+    Sheet s(size);
+    QPainter& p = s.painter;
+    const double u = s.w() / 40.0;
+    Ink(p, Rounded(QRectF(1, 1, s.w() - 2, s.h() - 2), 8 * u), QColor(255, 240, 200), 1.2);
+    for (double side : {-1.0, 1.0}) {
+        p.save();
+        p.translate(20 * u + side * 4 * u, 22 * u);
+        p.rotate(side * 18);
+        QPainterPath palm;
+        palm.addRoundedRect(QRectF(-5 * u, -12 * u, 10 * u, 22 * u), 5 * u, 5 * u);
+        Ink(p, palm, SkinColour(), 1.2 * u);
+        p.restore();
+    }
+    p.setPen(QPen(QColor(240, 150, 40), 1.8 * u, Qt::SolidLine, Qt::RoundCap));
+    for (double side : {-1.0, 1.0}) {
+        p.drawLine(QPointF(20 * u + side * 11 * u, 8 * u), QPointF(20 * u + side * 15 * u, 4 * u));
+        p.drawLine(QPointF(20 * u + side * 13 * u, 13 * u),
+                   QPointF(20 * u + side * 18 * u, 12 * u));
+    }
+    return s.done();
+}
+
+QImage TambourineIcon(QSize size) {
+    Sheet s(size);
+    QPainter& p = s.painter;
+    const double u = s.w() / 40.0;
+    Ink(p, Rounded(QRectF(1, 1, s.w() - 2, s.h() - 2), 8 * u), QColor(220, 240, 255), 1.2);
+    QPainterPath frame;
+    frame.addEllipse(QPointF(18 * u, 22 * u), 13 * u, 13 * u);
+    Ink(p, frame, QBrush(QColor(250, 245, 230)), QColor(200, 60, 60), 3 * u);
+    p.setPen(QPen(QColor(150, 150, 160), 0.8 * u));
+    p.setBrush(QColor(240, 210, 80));
+    for (int i = 0; i < 6; ++i) {
+        const double a = i * M_PI / 3;
+        p.drawEllipse(QPointF(18 * u + 13 * u * std::cos(a), 22 * u + 13 * u * std::sin(a)),
+                      2.6 * u, 1.6 * u);
+    }
+    QPainterPath hand;
+    hand.addRoundedRect(QRectF(24 * u, 4 * u, 12 * u, 9 * u), 4 * u, 4 * u);
+    Ink(p, hand, SkinColour(), 1.0 * u);
+    return s.done();
+}
+
+QImage ShoutIcon(QSize size) {
+    Sheet s(size);
+    QPainter& p = s.painter;
+    const double u = s.w() / 40.0;
+    Ink(p, Rounded(QRectF(1, 1, s.w() - 2, s.h() - 2), 8 * u), QColor(255, 225, 235), 1.2);
+    QPainterPath mouth;
+    mouth.moveTo(8 * u, 14 * u);
+    mouth.quadTo(18 * u, 10 * u, 28 * u, 14 * u);
+    mouth.quadTo(27 * u, 34 * u, 18 * u, 34 * u);
+    mouth.quadTo(9 * u, 34 * u, 8 * u, 14 * u);
+    Ink(p, mouth, QColor(150, 40, 55), 1.2 * u);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(11 * u, 13.5 * u, 14 * u, 3 * u));
+    p.setBrush(QColor(240, 120, 130));
+    p.drawEllipse(QPointF(18 * u, 29 * u), 6 * u, 3.5 * u);
+    p.setPen(QPen(QColor(230, 60, 90), 2 * u, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(31 * u, 10 * u), QPointF(37 * u, 6 * u));
+    p.drawLine(QPointF(32 * u, 19 * u), QPointF(38 * u, 19 * u));
+    p.drawLine(QPointF(31 * u, 28 * u), QPointF(37 * u, 32 * u));
+    return s.done();
+}
+
+QImage TossingHand(QSize size) {
+    Sheet s(size);
+    QPainter& p = s.painter;
+    const double u = s.w() / 120.0;
+    const double v = s.h() / 75.0;
+    QPainterPath sleeve;
+    sleeve.addRoundedRect(QRectF(38 * u, 48 * v, 44 * u, 30 * v), 8 * u, 8 * u);
+    Ink(p, sleeve, QColor(250, 250, 252), 1.2 * u);
+    QPainterPath palm;
+    palm.addRoundedRect(QRectF(30 * u, 18 * v, 60 * u, 34 * v), 16 * u, 16 * u);
+    for (int i = 0; i < 4; ++i)
+        palm.addRoundedRect(
+            QRectF((34 + i * 13) * u, (2 + (i == 0 || i == 3 ? 5 : 0)) * v, 11 * u, 26 * v), 5 * u,
+            5 * u);
+    palm.addRoundedRect(QRectF(6 * u, 24 * v, 30 * u, 11 * v), 5 * u, 5 * u);
+    palm.setFillRule(Qt::WindingFill);
+    Ink(p, palm.simplified(), SkinColour(), 1.5 * u);
+    return s.done();
+}
+
+QImage Portrait(QSize size, Member member, Outfit outfit) {
+    Sheet s(size);
+    QPainter& p = s.painter;
+    const Look& look = LookOf(member);
+    p.fillRect(QRectF(0, 0, s.w(), s.h()),
+               Vertical(0, s.h(), Lighter(look.accent, 0.7), Lighter(look.accent, 0.35)));
+    Pose pose;
+    pose.head = s.w() * 0.52;
+    pose.mouth = QPointF(s.w() / 2, s.h() * 0.6);
+    pose.outfit = outfit;
+    pose.expression = member == Member::Boss ? Expression::Calm : Expression::Smile;
+    DrawFigure(p, look, pose);
+    p.setPen(QPen(Darker(look.accent, 0.3), std::max(1.0, s.w() / 40.0)));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(0.5, 0.5, s.w() - 1, s.h() - 1));
+    return s.done();
+}
+
+QImage FullFigure(QSize size, Member member, Outfit outfit) {
+    Sheet s(size);
+    QPainter& p = s.painter;
+    Pose pose;
+    pose.head = std::min(s.w() * 0.45, s.h() / 6.0);
+    pose.mouth = QPointF(s.w() / 2, pose.head * 0.95 + 2);
+    pose.outfit = outfit;
+    pose.expression = Expression::Smile;
+    DrawFigure(p, LookOf(member), pose);
+    return s.done();
+}
+
+QImage Witch(QSize size) {
+    Sheet s(size);
+    QPainter& p = s.painter;
+    Pose pose;
+    pose.head = s.w() * 0.52;
+    pose.mouth = QPointF(s.w() * 0.45, pose.head * 1.85);
+    pose.outfit = Outfit::Witch;
+    pose.expression = Expression::Happy;
+    pose.armRaised = true;
+    DrawFigure(p, LookOf(Member::Kona), pose);
+    // The star wand in her raised hand.
+    const QPointF hand(pose.mouth.x() + 0.92 * pose.head,
+                       pose.mouth.y() - 0.3 * pose.head + 0.78 * pose.head - 1.05 * pose.head);
+    p.setPen(QPen(QColor(120, 80, 40), 2));
+    p.drawLine(hand, hand + QPointF(-4, -18));
+    p.setPen(QPen(QColor(200, 150, 20), 1));
+    p.setBrush(QColor(255, 220, 70));
+    p.drawPath(Star(hand.x() - 4, hand.y() - 22, 8, 3.5, 5));
+    return s.done();
+}
+
+QImage TrainYou(QSize size) {
+    Sheet s(size);
+    QPainter& p = s.painter;
+    const double u = s.w() / 150.0;
+    p.fillRect(QRectF(0, 0, s.w(), s.h()),
+               Vertical(0, s.h(), QColor(200, 230, 255), QColor(240, 250, 255)));
+    QPainterPath body;
+    body.addRoundedRect(QRectF(22 * u, 14 * u, 106 * u, 126 * u), 22 * u, 22 * u);
+    Ink(p, body, QBrush(Vertical(14 * u, 140 * u, QColor(240, 242, 245), QColor(200, 205, 215))),
+        QColor(80, 90, 110), 2 * u);
+    // The line colour band of the loop line.
+    p.fillRect(QRectF(22 * u, 96 * u, 106 * u, 14 * u), QColor(120, 200, 80));
+    QPainterPath window;
+    window.addRoundedRect(QRectF(32 * u, 26 * u, 86 * u, 44 * u), 8 * u, 8 * u);
+    Ink(p, window, QBrush(Vertical(26 * u, 70 * u, QColor(60, 80, 110), QColor(120, 150, 190))),
+        QColor(40, 50, 70), 2 * u);
+    OutlinedCaption(p, QRectF(32 * u, 26 * u, 86 * u, 44 * u), QStringLiteral("YOU"), 32 * u,
+                    QColor(255, 240, 120), QColor(40, 40, 60), 3 * u);
+    for (double side : {-1.0, 1.0}) {
+        QPainterPath lamp;
+        lamp.addEllipse(QPointF(75 * u + side * 36 * u, 84 * u), 7 * u, 7 * u);
+        Ink(p, lamp, QColor(255, 240, 170), 1.5 * u);
+    }
+    p.fillRect(QRectF(40 * u, 140 * u, 70 * u, 10 * u), QColor(70, 70, 80));
+    return s.done();
+}
+
+QImage TimeRecorder(QSize size, int frame) {
+    Sheet s(size);
+    QPainter& p = s.painter;
+    const double u = s.w() / 120.0;
+    p.fillRect(QRectF(0, 0, s.w(), s.h()), QColor(255, 238, 255));
+    // The machine.
+    QPainterPath machine;
+    machine.addRoundedRect(QRectF(20 * u, 40 * u, 80 * u, 74 * u), 8 * u, 8 * u);
+    Ink(p, machine, QBrush(Vertical(40 * u, 114 * u, QColor(240, 240, 235), QColor(200, 200, 195))),
+        QColor(90, 90, 100), 1.5 * u);
+    QPainterPath dial;
+    dial.addEllipse(QPointF(60 * u, 70 * u), 20 * u, 20 * u);
+    Ink(p, dial, QColor(255, 255, 250), 1.5 * u);
+    p.setPen(QPen(QColor(40, 40, 50), 2 * u, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(60 * u, 70 * u), QPointF(60 * u, 56 * u));
+    p.drawLine(QPointF(60 * u, 70 * u), QPointF(70 * u, 74 * u));
+    p.fillRect(QRectF(40 * u, 96 * u, 40 * u, 6 * u), QColor(60, 60, 70));
+    // The card: above the slot at rest, pushed in with a clunk when punching.
+    const double cardTop = frame == 2 ? 58 * u : 8 * u;
+    QPainterPath card;
+    card.addRect(QRectF(46 * u, cardTop, 28 * u, 44 * u));
+    if (frame != 3) {
+        Ink(p, card, QColor(250, 245, 220), 1.2 * u);
+        p.setPen(QPen(QColor(200, 120, 120), 0.8 * u));
+        for (int i = 0; i < 5; ++i)
+            p.drawLine(QPointF(49 * u, cardTop + (8 + i * 7) * u),
+                       QPointF(71 * u, cardTop + (8 + i * 7) * u));
+    }
+    if (frame == 2)
+        OutlinedCaption(p, QRectF(0, 2 * u, s.w(), 30 * u), QStringLiteral("ガチャン！"), 17 * u,
+                        QColor(255, 120, 60), Qt::white, 3 * u);
+    if (frame == 3) {
+        // The rare frame: the partner peeks out from behind the machine and winks.
+        Pose pose;
+        pose.head = 44 * u;
+        pose.mouth = QPointF(60 * u, 34 * u);
+        pose.expression = Expression::Happy;
+        pose.outfit = Outfit::Suit;
+        p.save();
+        p.setClipRect(QRectF(0, 0, s.w(), 41 * u));
+        DrawFigure(p, LookOf(Member::Kona), pose);
+        p.restore();
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 120, 160));
+        p.drawPath(Star(100 * u, 18 * u, 8 * u, 3 * u, 5));
+    }
+    return s.done();
+}
+
+QImage TimeCardStrip(QSize size) {
+    Sheet s(size);
+    QPainter& p = s.painter;
+    Ink(p, Rounded(QRectF(1, 1, s.w() - 2, s.h() - 2), 3), QColor(250, 245, 225), 1.2);
+    p.fillRect(QRectF(1, 1, s.w() - 2, s.h() * 0.3), QColor(240, 150, 170));
+    Caption(p, QRectF(0, 0, s.w(), s.h() * 0.32), QStringLiteral("TIME CARD"), s.h() * 0.22,
+            Qt::white);
+    p.setPen(QPen(QColor(200, 150, 150), 1));
+    for (double y = s.h() * 0.45; y < s.h() - 3; y += s.h() * 0.15)
+        p.drawLine(QPointF(4, y), QPointF(s.w() - 4, y));
+    return s.done();
+}
+
+QImage ClearCheer(QSize size) {
+    Sheet s(size);
+    QPainter& p = s.painter;
+    p.fillRect(QRectF(0, 0, s.w(), s.h()),
+               Vertical(0, s.h(), QColor(255, 245, 200), QColor(255, 210, 150)));
+    for (int i = 0; i < 16; ++i) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 120));
+        const double a = i * M_PI / 8;
+        QPainterPath ray;
+        ray.moveTo(s.w() / 2, s.h() * 0.45);
+        ray.lineTo(s.w() / 2 + s.w() * std::cos(a - 0.08),
+                   s.h() * 0.45 + s.w() * std::sin(a - 0.08));
+        ray.lineTo(s.w() / 2 + s.w() * std::cos(a + 0.08),
+                   s.h() * 0.45 + s.w() * std::sin(a + 0.08));
+        ray.closeSubpath();
+        p.drawPath(ray);
+    }
+    Pose pose;
+    pose.head = s.h() * 0.42;
+    pose.mouth = QPointF(s.w() * 0.5, s.h() * 0.5);
+    pose.expression = Expression::Happy;
+    pose.outfit = Outfit::Suit;
+    pose.armRaised = true;
+    DrawFigure(p, LookOf(Member::Kona), pose);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 200, 40));
+    for (const QPointF& at :
+         {QPointF(0.12, 0.2), QPointF(0.85, 0.15), QPointF(0.1, 0.75), QPointF(0.9, 0.7)})
+        p.drawPath(Star(at.x() * s.w(), at.y() * s.h(), s.w() * 0.05, s.w() * 0.02, 5));
+    p.setPen(QPen(QColor(220, 120, 40), 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(1.5, 1.5, s.w() - 3, s.h() - 3));
+    return s.done();
+}
+
+QImage ClearBanner(QSize size) {
+    Sheet s(size);
+    QPainter& p = s.painter;
+    Ink(p, Rounded(QRectF(3, 3, s.w() - 6, s.h() - 6), s.h() * 0.25),
+        QBrush(Vertical(0, s.h(), QColor(255, 120, 90), QColor(230, 60, 90))), QColor(150, 30, 50),
+        3);
+    OutlinedCaption(p, QRectF(0, 0, s.w(), s.h() * 0.62), QStringLiteral("GAME CLEAR!"),
+                    s.h() * 0.32, QColor(255, 240, 120), QColor(120, 20, 40), 5);
+    Caption(p, QRectF(0, s.h() * 0.55, s.w(), s.h() * 0.35), QStringLiteral("お仕事完了！"),
+            s.h() * 0.2, Qt::white);
+    return s.done();
+}
+
+QImage CompanyBuilding(QSize size) {
+    Sheet s(size);
+    QPainter& p = s.painter;
+    Sky(p, QRectF(0, 0, s.w(), s.h()), QColor(120, 180, 240), QColor(235, 245, 255));
+    Cloud(p, s.w() * 0.2, s.h() * 0.15, s.w() * 0.07);
+    Cloud(p, s.w() * 0.75, s.h() * 0.1, s.w() * 0.05);
+    const QRectF tower(s.w() * 0.06, s.h() * 0.22, s.w() * 0.3, s.h() * 0.78);
+    Ink(p, Rounded(tower, 4),
+        QBrush(Vertical(tower.top(), tower.bottom(), QColor(210, 225, 240), QColor(160, 180, 205))),
+        QColor(90, 110, 140), 1.5);
+    for (double y = tower.top() + 10; y < tower.bottom() - 30; y += 14)
+        for (double x = tower.left() + 8; x < tower.right() - 10; x += 16)
+            p.fillRect(QRectF(x, y, 10, 8), QColor(110, 160, 215));
+    p.fillRect(QRectF(tower.center().x() - 14, tower.bottom() - 28, 28, 28), QColor(90, 90, 110));
+    Plant(p, tower.right() + 18, s.h() - 2, 34);
+    // A soft panel behind the entry fields.
+    QPainterPath panel;
+    panel.addRoundedRect(QRectF(s.w() * 0.4, s.h() * 0.04, s.w() * 0.58, s.h() * 0.92), 10, 10);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 170));
+    p.drawPath(panel);
+    return s.done();
+}
+
+QImage Bouquet(QSize size) {
+    Sheet s(size);
+    QPainter& p = s.painter;
+    const double u = s.w() / 100.0;
+    p.setPen(QPen(QColor(70, 140, 70), 2.5 * u));
+    for (int i = -2; i <= 2; ++i)
+        p.drawLine(QPointF(50 * u, 170 * u), QPointF((50 + i * 14) * u, 75 * u));
+    const QColor petals[] = {QColor(255, 150, 180), QColor(255, 220, 90), QColor(180, 140, 230),
+                             QColor(250, 120, 100), QColor(255, 255, 255)};
+    for (int i = 0; i < 7; ++i) {
+        const QPointF at((22 + (i % 4) * 19 + (i / 4) * 9) * u,
+                         (55 + (i / 4) * 28 + (i % 2) * 8) * u);
+        p.setPen(QPen(Darker(petals[i % 5], 0.3), 1));
+        p.setBrush(petals[i % 5]);
+        p.drawPath(Star(at.x(), at.y(), 13 * u, 7 * u, 6));
+        p.setBrush(QColor(255, 230, 120));
+        p.drawEllipse(at, 4 * u, 4 * u);
+    }
+    QPainterPath wrap;
+    wrap.moveTo(25 * u, 110 * u);
+    wrap.lineTo(75 * u, 110 * u);
+    wrap.lineTo(56 * u, 185 * u);
+    wrap.lineTo(44 * u, 185 * u);
+    wrap.closeSubpath();
+    Ink(p, wrap, QColor(250, 235, 245), 1.2 * u);
+    Caption(p, QRectF(0, 3 * u, s.w(), 30 * u), QStringLiteral("Thank you!"), 15 * u,
+            QColor(240, 200, 90));
+    return s.done();
+}
+
+QImage WordCard(QSize size, const QString& words) {
+    Sheet s(size);
+    QPainter& p = s.painter;
+    Ink(p, Rounded(QRectF(1, 1, s.w() - 2, s.h() - 2), std::min(s.w(), s.h()) * 0.12),
+        QBrush(Vertical(0, s.h(), QColor(255, 250, 235), QColor(250, 225, 200))),
+        QColor(200, 140, 100), 1.5);
+    Caption(p, QRectF(3, 3, s.w() - 6, s.h() - 6), words, std::clamp(s.h() * 0.18, 6.0, 16.0),
+            QColor(120, 70, 50));
+    return s.done();
+}
+
+} // namespace art

@@ -1,0 +1,219 @@
+#include "WindowPictures.h"
+
+#include "Backgrounds.h"
+#include "Icons.h"
+#include "Props.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <optional>
+
+namespace art {
+
+std::vector<BuiltInRequest> ReadManifest(const QString& path, QString* error) {
+    std::vector<BuiltInRequest> requests;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        *error += path + QStringLiteral(": cannot be read\n");
+        return requests;
+    }
+    static const QRegularExpression line(QStringLiteral(R"(^(\S+)\s+(\d+)x(\d+)\s*(.*)$)"));
+    QTextStream in(&file);
+    int number = 0;
+    while (!in.atEnd()) {
+        const QString text = in.readLine().trimmed();
+        ++number;
+        if (text.isEmpty() || text.startsWith(QLatin1Char('#')))
+            continue;
+        const QRegularExpressionMatch match = line.match(text);
+        if (!match.hasMatch()) {
+            *error += QStringLiteral("%1:%2: not \"<name> <width>x<height> <what it shows>\"\n")
+                          .arg(path)
+                          .arg(number);
+            continue;
+        }
+        requests.push_back({match.captured(1),
+                            QSize(match.captured(2).toInt(), match.captured(3).toInt()),
+                            match.captured(4)});
+    }
+    return requests;
+}
+
+namespace {
+
+// The words of a request, lower-cased, to choose a drawing by.
+struct Words {
+    QString name;
+    QString all;
+    bool has(const char* word) const { return all.contains(QString::fromUtf8(word)); }
+    template <class... More> bool any(const char* word, More... more) const {
+        if (has(word))
+            return true;
+        if constexpr (sizeof...(more) > 0)
+            return any(more...);
+        return false;
+    }
+};
+
+// The last digit of the name: which frame or which one of a series it is.
+int FrameOf(const QString& name) {
+    for (int i = name.size() - 1; i >= 0; --i)
+        if (name[i].isDigit())
+            return name[i].digitValue();
+    return 0;
+}
+
+std::optional<Member> MemberIn(const Words& w) {
+    static const QRegularExpression playerToken(QStringLiteral(R"((^|_)me(\d|_|$))"));
+    if (w.any("shiho", "志保", "人事", "personnel"))
+        return Member::Shiho;
+    if (w.any("sumire", "すみれ", "管財", "property"))
+        return Member::Sumire;
+    if (w.any("mako", "真琴", "経理", "accounting"))
+        return Member::Mako;
+    if (w.any("coco", "ここな", "受付", "reception"))
+        return Member::Coco;
+    if (w.any("naho", "菜穂", "勤労", "labour", "labor"))
+        return Member::Naho;
+    if (w.any("shio", "詩織", "教育", "education", "instructor"))
+        return Member::Shio;
+    if (w.any("hojo", "紗良", "秘書", "secretary"))
+        return Member::Hojo;
+    if (w.any("kona", "小夏", "partner"))
+        return Member::Kona;
+    if (w.any("boss", "jyousi", "上司"))
+        return Member::Boss;
+    if (w.any("player", "主人公", "あなた") || playerToken.match(w.name).hasMatch())
+        return Member::Player;
+    return std::nullopt;
+}
+
+QImage Scaled(const QImage& image, QSize size) {
+    if (image.size() == size)
+        return image;
+    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+std::optional<int> PipsIn(const Words& w) {
+    static const QRegularExpression pips(QStringLiteral(R"((\d)\s*pips?)"));
+    const QRegularExpressionMatch match = pips.match(w.all);
+    if (match.hasMatch())
+        return match.captured(1).toInt();
+    const int frame = FrameOf(w.name);
+    if (frame >= 1 && frame <= 6)
+        return frame;
+    return std::nullopt;
+}
+
+QString ModifierLabel(const Words& w) {
+    if (w.any("+1", "plus1", "plus 1", "plusone"))
+        return QStringLiteral("+1");
+    if (w.any("+2", "plus2", "plus 2", "plustwo"))
+        return QStringLiteral("+2");
+    if (w.any("×2", "x2", "double", "times"))
+        return QStringLiteral("×2");
+    return {};
+}
+
+std::optional<QImage> Icon(const Words& w, QSize size) {
+    if (w.any("phone", "電話"))
+        return PhoneMark(size);
+    if (w.any("dice", "die ", "サイコロ", "ダイス")) {
+        if (w.any("modifier", "bonus"))
+            return Modifier(size, ModifierLabel(w));
+        if (const std::optional<int> pips = PipsIn(w))
+            return DiceFace(size, *pips);
+    }
+    if (w.any("modifier", "+1", "+2", "×2", "no modifier"))
+        return Modifier(size, ModifierLabel(w));
+    if (w.any("clap", "手拍子", "拍手"))
+        return ClapIcon(size);
+    if (w.any("tambourine", "タンバリン"))
+        return TambourineIcon(size);
+    if (w.any("shout", "掛け声", "叫"))
+        return ShoutIcon(size);
+    return std::nullopt;
+}
+
+// Pictures whose own words say what they are, even when they show one of the cast.
+std::optional<QImage> Special(const Words& w, QSize size) {
+    if (w.any("witch", "魔女"))
+        return Witch(size);
+    if (w.any("train", "電車") || w.has(" you"))
+        return TrainYou(size);
+    if (w.any("timecard", "time-card", "time card", "タイムカード", "recorder")) {
+        if (w.any("deco", "strip") || size.width() != size.height())
+            return TimeCardStrip(size);
+        const int frame = FrameOf(w.name);
+        return TimeRecorder(size, frame >= 1 && frame <= 3 ? frame : frame + 1);
+    }
+    if (w.any("clear", "クリア"))
+        return size.height() < size.width() * 0.6 ? ClearBanner(size) : ClearCheer(size);
+    if (w.any("ball", "ボール") && size.width() == size.height())
+        return Volleyball(size.width());
+    if (w.has("hand") && !w.has("handset"))
+        return TossingHand(size);
+    return std::nullopt;
+}
+
+std::optional<QImage> Scenery(const Words& w, QSize size) {
+    if (w.any("karaoke", "カラオケ"))
+        return Scaled(KaraokeRoom(), size);
+    if (w.any("yamate", "word-chain", "word chain", "wordchain", "山手線"))
+        return Scaled(PartyRoom(), size);
+    if (w.any("setting", "setprop", "設定"))
+        return CompanyBuilding(size);
+    if (w.any("deco", "飾り"))
+        return Bouquet(size);
+    if (w.any("office", "事務所"))
+        return Scaled(Office(), size);
+    return std::nullopt;
+}
+
+std::optional<QImage> Cast(const Words& w, QSize size) {
+    const bool volleyball = w.any("volley", "colleague", "バレー");
+    std::optional<Member> member = MemberIn(w);
+    if (!member && volleyball) {
+        // The three colleagues of the volleyball circle are the rooftop heroines.
+        const Member circle[] = {Member::Sumire, Member::Shiho, Member::Mako};
+        member = circle[(FrameOf(w.name) + 2) % 3];
+    }
+    if (!member && w.any("piece", "work")) {
+        if (w.has("piece") && !w.has("work"))
+            return Piece(size, Member::Player, FrameOf(w.name));
+        return WorkPiece(size, FrameOf(w.name) % 2);
+    }
+    if (!member)
+        return std::nullopt;
+    if (size.width() <= 24)
+        return Piece(size, *member, FrameOf(w.name));
+    const Outfit outfit = volleyball                                         ? Outfit::Sport
+                          : w.any("bar", "party", "yamate", "word", "drink") ? Outfit::Casual
+                                                                             : LookOf(*member).work;
+    if (size.height() >= 2 * size.width())
+        return FullFigure(size, *member, outfit);
+    return Portrait(size, *member, outfit);
+}
+
+} // namespace
+
+QImage DrawBuiltIn(const BuiltInRequest& request) {
+    const Words words{request.name.toLower(),
+                      request.name.toLower() + QLatin1Char(' ') + request.description.toLower()};
+    QImage image;
+    if (std::optional<QImage> icon = Icon(words, request.size))
+        image = *icon;
+    else if (std::optional<QImage> special = Special(words, request.size))
+        image = *special;
+    else if (std::optional<QImage> figure = Cast(words, request.size))
+        image = *figure;
+    else if (std::optional<QImage> scene = Scenery(words, request.size))
+        image = *scene;
+    else
+        image = WordCard(request.size,
+                         request.description.isEmpty() ? request.name : request.description);
+    return Scaled(image, request.size);
+}
+
+} // namespace art

@@ -27,7 +27,7 @@ void copyShippedData(const DataDirectory& data) {
 StoryPlaythrough::StoryPlaythrough(FakeAudioEngine& audio, const QStringList& answers,
                                    bool continueGame)
     : m_data(std::make_unique<DataDirectory>()), m_player(std::make_unique<ScriptedPlayer>()),
-      m_volleyball(std::make_unique<VolleyballPlayer>(VolleyballPlayer::Aim::GoodTosses)),
+      m_volleyball(std::make_unique<VolleyballPlayer>(audio, VolleyballPlayer::Aim::GoodTosses)),
       m_karaoke(std::make_unique<KaraokePlayer>(audio, KaraokePlayer::Style::FollowsHints)),
       m_wordChain(std::make_unique<WordChainMoves>(*m_player, &audio)) {
     copyShippedData(*m_data);

@@ -6,4 +6,7 @@ namespace QVN {
 // cleared (a lost game ends in GameOver and never returns).
 void PlayWorkGame();
 
+// Closes the board window if it is open (the game-over window does so before it shows).
+void UnloadWorkGame();
+
 } // namespace QVN

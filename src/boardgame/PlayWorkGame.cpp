@@ -1,7 +1,67 @@
 #include "boardgame/BoardGame.h"
+#include "boardgame/BoardProcedures.h"
+#include "boardgame/BoardRules.h"
+#include "boardgame/WorkGame.h"
+#include "ui/ClickableLabel.h"
+
+#include "core/GameOver.h"
+#include "core/Main.h"
+#include "platform/Pacing.h"
+#include "platform/Screen.h"
+#include "ui/GameTimer.h"
+#include "sound/TR_Midi.h"
 
 namespace QVN {
+namespace {
 
-void PlayWorkGame() {}
+void playCycle() {
+    if (!platform::InputMethodOff(WorkGameWindow()))
+        ShowBoardMessage(
+            QStringLiteral("*** IMEがONになっていると遊べません！ IMEをOFFにしてください。 ***"));
+    BossTurn();
+    if (WorkLeft > 0)
+        PlayerTurn();
+    if (WorkLeft > 0)
+        PartnerTurn();
+    ClockHour += 0.5F;
+    UpdateClock();
+}
+
+void celebrateClear() {
+    WorkGame& window = WorkGameWindow();
+    window.Label5->setEnabled(false);
+    window.kona_piece[0]->show();
+    TR_Midi::CloseMidi();
+    TR_Midi::PlayMidi(QStringLiteral("wgfanf.mid"));
+    CurrentMidi.clear(); // the fanfare plays once
+    platform::Pause(800);
+    window.kona_piece[1]->show();
+    ShowBoardMessage(QStringLiteral("【小夏】\r\n「やったね！") + PlayerFamilyName +
+                     QStringLiteral("君！！ 時間内に仕事が終わったわ。」"));
+}
+
+} // namespace
+
+void PlayWorkGame() {
+    SetUpWorkGame();
+    if (LoadSceneID() == 0.0)
+        ShowWorkGameRules();
+    while (ClockHour <= ClosingHour && WorkLeft >= 1)
+        playCycle();
+    if (WorkGameLost())
+        GameOver();
+    celebrateClear();
+    UnloadWorkGame();
+}
+
+// The timers stop first: a tick while the window waits for deletion would open a new one.
+void UnloadWorkGame() {
+    if (!SharedForm<WorkGame>::IsLoaded())
+        return;
+    WorkGame& window = WorkGameWindow();
+    window.Timer1->stop();
+    window.Timer2->stop();
+    SharedForm<WorkGame>::Unload();
+}
 
 } // namespace QVN

@@ -1,7 +1,7 @@
 #include "sound/SdlAudioEngine.h"
 
 #include "sound/AudioOutput.h"
-#include "sound/MidiFileHeader.h"
+#include "sound/MidiFile.h"
 #include "sound/RealTimePace.h"
 #include "sound/Synthesizer.h"
 
@@ -50,6 +50,7 @@ bool SdlAudioEngine::playMidiFile(const QString& path) {
     waitUntilReady();
     if (!division || !m_synth)
         return false;
+    m_synth->prepareFor(MidiInstruments(bytes));
     AudioOutput::Lock lock(*m_output);
     m_player.reset(new_fluid_player(m_synth->get()));
     if (fluid_player_add_mem(m_player.get(), bytes.constData(),

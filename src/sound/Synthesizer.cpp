@@ -7,6 +7,18 @@
 namespace sound {
 namespace {
 
+constexpr int MusicChannels = 16;
+// Channels 17 to 32 never hear from a player: an instrument selected there stays loaded
+// through the player's own program changes, which would otherwise drop it and read it again.
+constexpr int HeldChannels = 16;
+
+// Controller numbers and values of General MIDI's power-on state.
+constexpr int ResetControllers = 121;
+constexpr int Volume = 7;
+constexpr int DefaultVolume = 100;
+constexpr int Pan = 10;
+constexpr int CentrePan = 64;
+
 // The game has no log: FluidSynth's notes about odd files must not reach the terminal.
 void silenceFluidSynth() {
     for (int level : {FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
@@ -20,6 +32,10 @@ fluid_settings_t* gameSettings(double sampleRateHz) {
     fluid_settings_setstr(settings, "player.timing-source", "sample");
     // FluidR3_GM holds 140 MB of samples; load only the instruments the music uses.
     fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+    fluid_settings_setint(settings, "synth.midi-channels", MusicChannels + HeldChannels);
+    // The player's reset between pieces would release the held instruments too; prepareFor
+    // resets the music channels instead.
+    fluid_settings_setint(settings, "player.reset-synth", 0);
     return settings;
 }
 
@@ -30,9 +46,30 @@ Synthesizer::Synthesizer(double sampleRateHz) {
     m_settings.reset(gameSettings(sampleRateHz));
     m_synth.reset(new_fluid_synth(m_settings.get()));
     const QString soundFont = FindSoundFont();
-    m_hasSoundFont = !soundFont.isEmpty() &&
-                     fluid_synth_sfload(m_synth.get(), QFile::encodeName(soundFont).constData(),
-                                        1) != FLUID_FAILED;
+    if (!soundFont.isEmpty())
+        m_soundFontId =
+            fluid_synth_sfload(m_synth.get(), QFile::encodeName(soundFont).constData(), 1);
+}
+
+void Synthesizer::prepareFor(const std::vector<Instrument>& instruments) {
+    fluid_synth_t* synth = m_synth.get();
+    for (int i = 0; i < HeldChannels; ++i) {
+        const int channel = MusicChannels + i;
+        if (hasSoundFont() && i < static_cast<int>(instruments.size())) {
+            const Instrument& instrument = instruments[static_cast<std::size_t>(i)];
+            fluid_synth_program_select(synth, channel, m_soundFontId, instrument.bank,
+                                       instrument.program);
+        } else {
+            fluid_synth_unset_program(synth, channel);
+        }
+    }
+    for (int channel = 0; channel < MusicChannels; ++channel) {
+        fluid_synth_cc(synth, channel, ResetControllers, 0);
+        fluid_synth_cc(synth, channel, Volume, DefaultVolume);
+        fluid_synth_cc(synth, channel, Pan, CentrePan);
+        fluid_synth_bank_select(synth, channel, 0);
+        fluid_synth_program_change(synth, channel, 0);
+    }
 }
 
 void Synthesizer::render(float* stereo, int frames) {

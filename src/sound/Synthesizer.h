@@ -1,7 +1,10 @@
 #pragma once
 
+#include "sound/MidiFile.h"
+
 #include <fluidsynth.h>
 #include <memory>
+#include <vector>
 
 namespace sound {
 
@@ -15,7 +18,12 @@ public:
     explicit Synthesizer(double sampleRateHz);
 
     fluid_synth_t* get() const { return m_synth.get(); }
-    bool hasSoundFont() const { return m_hasSoundFont; }
+    bool hasSoundFont() const { return m_soundFontId != FLUID_FAILED; }
+
+    // Makes ready for a piece that uses the given instruments: loads their samples on the
+    // calling thread and keeps them loaded while the piece plays and loops, so that the
+    // audio callback never reads them from disk; then resets the sixteen music channels.
+    void prepareFor(const std::vector<Instrument>& instruments);
 
     // Renders interleaved stereo floats; called on the audio thread.
     void render(float* stereo, int frames);
@@ -29,7 +37,7 @@ private:
     };
     std::unique_ptr<fluid_settings_t, SettingsDeleter> m_settings;
     std::unique_ptr<fluid_synth_t, SynthDeleter> m_synth;
-    bool m_hasSoundFont = false;
+    int m_soundFontId = FLUID_FAILED;
 };
 
 } // namespace sound

@@ -40,7 +40,7 @@ void ScriptedPlayer::tick() {
     using Move = bool (ScriptedPlayer::*)();
     for (Move move : {&ScriptedPlayer::advanceLine, &ScriptedPlayer::answerChoice,
                       &ScriptedPlayer::fillSettingsWindow, &ScriptedPlayer::answerSavePrompt,
-                      &ScriptedPlayer::answerGameOver}) {
+                      &ScriptedPlayer::answerGameOver, &ScriptedPlayer::playBoardGame}) {
         if ((this->*move)())
             return;
     }

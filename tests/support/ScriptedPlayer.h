@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/BoardGamePlayer.h"
+
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -23,7 +25,8 @@ void TypeText(QLineEdit* box, const QString& text);
 //     QVN::PlayChapterTeaBreak();
 //     QVERIFY(player.lines.contains(...));
 //
-// It also fills the settings window, answers the save prompt and the game-over window.
+// It also fills the settings window, answers the save prompt and the game-over window, and plays
+// the office board game.
 // Other windows plug in their own moves with addHandler.
 class ScriptedPlayer : public QObject {
     Q_OBJECT
@@ -54,6 +57,9 @@ public:
     enum class GameOverAnswer { Undo, Quit };
     void setGameOverAnswer(GameOverAnswer answer) { m_gameOverAnswer = answer; }
 
+    // How it plays the office board game (goal, friends to call, what it saw).
+    BoardGamePlayer& boardGame() { return m_boardGame; }
+
     // A move for another window: called on every tick, before the built-in moves; it returns
     // true when it acted (the tick then does nothing else).
     void addHandler(std::function<bool()> handler);
@@ -76,6 +82,7 @@ private:
     bool fillSettingsWindow();
     bool answerSavePrompt();
     bool answerGameOver();
+    bool playBoardGame() { return m_boardGame.move(); }
 
     QTimer m_timer;
     std::deque<QVariant> m_choices;
@@ -84,4 +91,5 @@ private:
     Settings m_settings;
     std::deque<bool> m_saveAnswers;
     GameOverAnswer m_gameOverAnswer = GameOverAnswer::Quit;
+    BoardGamePlayer m_boardGame;
 };

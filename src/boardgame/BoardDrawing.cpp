@@ -1,0 +1,90 @@
+#include "boardgame/BoardProcedures.h"
+#include "boardgame/BoardRules.h"
+#include "boardgame/WorkGame.h"
+
+#include "sound/TR_WAV.h"
+
+namespace QVN {
+namespace {
+
+// Sets a picture only when it changes: the redraw runs twice a second over 250 cells.
+void showPicture(QLabel& image, const QPixmap& picture) {
+    if (image.pixmap().cacheKey() != picture.cacheKey())
+        image.setPixmap(picture);
+}
+
+void clearPicture(QLabel& image) {
+    if (!image.pixmap().isNull())
+        image.clear();
+}
+
+void placePiece(const std::array<QLabel*, 3>& piece, Int16 x, Int16 y) {
+    const QLabel& cell =
+        *WorkGameWindow().GField.at(static_cast<std::size_t>(FieldCellIndex(x, y)));
+    piece[0]->move(cell.pos());
+    showPicture(*piece[0], piece[AnimationPhase + 1]->pixmap());
+}
+
+} // namespace
+
+WorkGame& WorkGameWindow() {
+    return SharedForm<WorkGame>::get();
+}
+
+void UpdateClock() {
+    WorkGame& window = WorkGameWindow();
+    window.Label2->setText(WorkLeftText(WorkLeft));
+    window.lblJIKAN->setText(ClockText(ClockHour));
+    window.Label4->setText(ClosingText(ClosingHour));
+}
+
+void DrawWorkField() {
+    WorkGame& window = WorkGameWindow();
+    const QPixmap work = window.g_work[AnimationPhase]->pixmap();
+    for (Int16 y = 0; y < kBoardRows; ++y) {
+        for (Int16 x = 0; x < kBoardColumns; ++x) {
+            QLabel& cell = *window.GField[FieldCellIndex(x, y)];
+            if (WorkField[x][y] == 1)
+                showPicture(cell, work);
+            else
+                clearPicture(cell);
+        }
+    }
+}
+
+void PlacePlayer(Int16 x, Int16 y) {
+    placePiece(WorkGameWindow().g_me, x, y);
+}
+
+void PlacePartner(Int16 x, Int16 y) {
+    placePiece(WorkGameWindow().g_kona, x, y);
+}
+
+// While the boss is at his meeting he is not drawn at all.
+void PlaceBoss(Int16 x, Int16 y) {
+    if (ActiveEffect == 72 && ClockHour > 15.0F)
+        return;
+    placePiece(WorkGameWindow().g_jyousi, x, y);
+}
+
+void LayWork(int x, int y) {
+    WorkField[x][y] = 1;
+    ++WorkLeft;
+}
+
+// A piece taken off the board by a walk or a sweep: one sound each, counters at once.
+void TakeWork(int x, int y) {
+    TR_WAV::PlayWave(QStringLiteral("wkgwv5.wav"));
+    WorkField[x][y] = 0;
+    --WorkLeft;
+    DrawWorkField();
+    UpdateClock();
+}
+
+void ShowSecretary() {
+    WorkGame& window = WorkGameWindow();
+    window.tmpImage->setPixmap(window.Hojo_Work->pixmap());
+    window.tmpImage->move(window.GField[SecretaryCellIndex()]->pos());
+}
+
+} // namespace QVN

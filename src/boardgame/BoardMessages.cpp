@@ -1,0 +1,59 @@
+#include "boardgame/BoardProcedures.h"
+#include "boardgame/Friends.h"
+#include "boardgame/WorkGame.h"
+
+#include "platform/Pacing.h"
+
+namespace QVN {
+namespace {
+
+struct TurnOwner {
+    QString role;
+    QString name;
+};
+
+// Rebuilt at each call, so the boss's row always carries the current title.
+TurnOwner turnOwner(Int16 index) {
+    switch (index) {
+    case 0:
+        return {QStringLiteral("---"), PlayerFamilyName + PlayerGivenName};
+    case 1:
+        return {QStringLiteral("同僚"), QStringLiteral("春日 小夏")};
+    case 2:
+        return {QStringLiteral("上司"), QStringLiteral("（") + BossTitle + QStringLiteral("）")};
+    default:
+        const Friend& friendOfIndex = FriendOf(static_cast<Int16>(index - 2));
+        return {friendOfIndex.section, friendOfIndex.fullName};
+    }
+}
+
+} // namespace
+
+void ShowBoardPrompt(const QString& text) {
+    WorkGameWindow().Label3->setText(text);
+}
+
+void ShowBoardMessage(const QString& text) {
+    MessageAdvanced = kFalse;
+    WorkGame& window = WorkGameWindow();
+    window.Label3->setText(text);
+    window.lblYajirusi->show();
+    platform::WaitUntil([] { return MessageAdvanced != 0; });
+    window.lblYajirusi->hide();
+    window.Label3->setText(QString());
+}
+
+void ShowBoardSpeech(const QString& speaker, const QString& text) {
+    ShowBoardMessage(QStringLiteral("【") + speaker + QStringLiteral("】\r\n「") + text +
+                     QStringLiteral("」"));
+}
+
+void ShowTurnOwner(Int16 index) {
+    WorkGame& window = WorkGameWindow();
+    const TurnOwner owner = turnOwner(index);
+    window.MainFace->setPixmap(window.Face.at(static_cast<std::size_t>(index))->pixmap());
+    window.lblWho[0]->setText(owner.role);
+    window.lblWho[1]->setText(owner.name);
+}
+
+} // namespace QVN

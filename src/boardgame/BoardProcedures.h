@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/GameState.h"
+
+#include <QString>
+
+class WorkGame;
+
+// The board game's procedures. Each works on the shared board state and the one board window.
+namespace QVN {
+
+// The board window, created on first use.
+WorkGame& WorkGameWindow();
+
+// Set-up and drawing.
+void SetUpWorkGame();
+void UpdateClock();
+void DrawWorkField();
+void PlacePlayer(Int16 x, Int16 y);
+void PlacePartner(Int16 x, Int16 y);
+void PlaceBoss(Int16 x, Int16 y);
+// Lays a piece on an empty cell or clears one from a cell holding work, keeping WorkLeft.
+void LayWork(int x, int y);
+void TakeWork(int x, int y);
+// Puts the secretary's picture beside the boss.
+void ShowSecretary();
+
+// Turns of a cycle.
+void BossTurn();
+void PlayerTurn();
+void PartnerTurn();
+
+// The friend panel and the special moves.
+void CallFriend();
+void CarryOutMove(Int16 code);
+void ShredderSweep();
+void FaxSweep();
+
+// Message area.
+void ShowBoardPrompt(const QString& text);
+void ShowBoardMessage(const QString& text);
+void ShowBoardSpeech(const QString& speaker, const QString& text);
+void ShowTurnOwner(Int16 index);
+void ShowWorkGameRules();
+
+} // namespace QVN

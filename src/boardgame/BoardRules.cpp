@@ -1,0 +1,178 @@
+#include "boardgame/BoardRules.h"
+
+#include "platform/Random.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace QVN {
+namespace {
+
+constexpr Int16 kOpen = 0;
+constexpr Int16 kClosed = -1;
+
+int workInRect(int left, int top, int width, int height) {
+    int count = 0;
+    for (int x = left; x < left + width; ++x)
+        for (int y = top; y < top + height; ++y)
+            count += WorkField[x][y] == 1 ? 1 : 0;
+    return count;
+}
+
+// The first centre from 1 to last whose band holds strictly more than every earlier one.
+template <class CountBand> int bestBand(int last, CountBand countBand) {
+    int best = 1;
+    int bestCount = -1;
+    for (int centre = 1; centre <= last; ++centre) {
+        const int count = countBand(centre);
+        if (count > bestCount) {
+            best = centre;
+            bestCount = count;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+std::optional<StageRow> StageRowFor(double stage) {
+    static const std::array<StageRow, 5> rows{{
+        {QStringLiteral("係長"), 20, kClosed, kClosed},
+        {QStringLiteral("課長"), 20, kOpen, kClosed},
+        {QStringLiteral("部長"), 40, kOpen, kClosed},
+        {QStringLiteral("取締役"), 40, kOpen, kOpen},
+        {QStringLiteral("社長"), 40, kOpen, kOpen},
+    }};
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        if (stage == static_cast<double>(row))
+            return rows[row];
+    return std::nullopt;
+}
+
+bool OnBoard(int x, int y) {
+    return x >= 0 && x < kBoardColumns && y >= 0 && y < kBoardRows;
+}
+
+int StepX(int x, int direction) {
+    return x + (direction == kRight ? 1 : 0) - (direction == kLeft ? 1 : 0);
+}
+
+int StepY(int y, int direction) {
+    return y + (direction == kDown ? 1 : 0) - (direction == kUp ? 1 : 0);
+}
+
+int ModifierPictureIndex(DiceModifier modifier) {
+    switch (modifier) {
+    case DiceModifier::PlusOne:
+        return 7;
+    case DiceModifier::PlusTwo:
+        return 8;
+    case DiceModifier::Double:
+        return 10;
+    case DiceModifier::None:
+        break;
+    }
+    return 9;
+}
+
+Int16 ModifiedDiceStop(Int16 stoppedFace, DiceModifier modifier) {
+    switch (modifier) {
+    case DiceModifier::PlusOne:
+        return static_cast<Int16>(stoppedFace + 1);
+    case DiceModifier::PlusTwo:
+        return static_cast<Int16>(stoppedFace + 2);
+    case DiceModifier::Double:
+        return static_cast<Int16>((stoppedFace + 1) * 2 - 1);
+    case DiceModifier::None:
+        break;
+    }
+    return stoppedFace;
+}
+
+int PlayerDiceRange() {
+    if (FriendSlotUsed[1] != 0 && FriendSlotUsed[2] != 0)
+        return 600;
+    return ClockHour <= 13.0F ? 800 : 1000;
+}
+
+Int16 DrawDiceFace(int range) {
+    return static_cast<Int16>(std::min(platform::RandomBelow(range / 100), int(kPhoneMark)));
+}
+
+DiceModifier PlayerDiceModifier() {
+    if (ActiveEffect == 61)
+        return DiceModifier::Double;
+    if (ActiveEffect == 51)
+        return DiceModifier::PlusOne;
+    return DiceModifier::None;
+}
+
+DiceModifier PartnerDiceModifier() {
+    DiceModifier modifier = DiceModifier::None;
+    if (PayrollEffect == 32)
+        modifier = DiceModifier::PlusTwo;
+    if (EndingHeroine == 8)
+        modifier = DiceModifier::Double;
+    if (ActiveEffect == 62)
+        modifier = DiceModifier::Double;
+    return modifier;
+}
+
+bool WorkGameLost() {
+    return ClockHour > ClosingHour && WorkLeft > 3;
+}
+
+int BossStepCount(double stage) {
+    const int payrollCut = PayrollEffect == 12 ? 1 : 0;
+    int steps = 1;
+    if (stage == 1.0 || stage == 2.0) {
+        steps = 2 - payrollCut;
+    } else if (stage == 3.0 || stage == 4.0) {
+        steps = static_cast<int>(stage) - payrollCut;
+        if (ActiveEffect == 71)
+            steps = 1;
+        if (ActiveEffect == 42)
+            steps -= 1;
+    }
+    return std::max(steps, 1);
+}
+
+int ShredderRow() {
+    return bestBand(kBoardRows - 2,
+                    [](int row) { return workInRect(0, row - 1, kBoardColumns, 3); });
+}
+
+int FaxColumn() {
+    return bestBand(kBoardColumns - 2,
+                    [](int column) { return workInRect(column - 1, 0, 3, kBoardRows); });
+}
+
+Int16 FieldCellIndex(Int16 x, Int16 y) {
+    return static_cast<Int16>(y * kBoardColumns + x);
+}
+
+Int16 SecretaryCellIndex() {
+    const Int16 after = FieldCellIndex(static_cast<Int16>(BossX + 1), BossY);
+    if (after < kBoardColumns * kBoardRows)
+        return after;
+    return FieldCellIndex(static_cast<Int16>(BossX - 1), BossY);
+}
+
+QString ClockText(float hour) {
+    const int wholeHours = static_cast<int>(std::floor(hour));
+    const bool halfPast = hour != static_cast<float>(wholeHours);
+    return QStringLiteral("%1:%2")
+        .arg(wholeHours, 2, 10, QLatin1Char('0'))
+        .arg(halfPast ? QStringLiteral("30") : QStringLiteral("00"));
+}
+
+QString ClosingText(Int16 hour) {
+    return QStringLiteral("%1:00").arg(hour, 2, 10, QLatin1Char('0'));
+}
+
+QString WorkLeftText(Int16 workLeft) {
+    return QStringLiteral("%1").arg(workLeft, 3, 10, QLatin1Char('0'));
+}
+
+} // namespace QVN

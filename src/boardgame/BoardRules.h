@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/GameState.h"
+
+#include <QString>
+#include <optional>
+
+// The board game's rules that need no window: the stage table, the dice, the boss's pace,
+// the sweeps' bands, the secretary's cell and the counters' texts. They read the shared board
+// state of GameState.h.
+namespace QVN {
+
+// One row of the stage table.
+struct StageRow {
+    QString bossTitle;
+    Int16 workAtStart;
+    Int16 friendSlot1;
+    Int16 friendSlot2;
+};
+
+// The row of a stage 0 to 4 (compared as a number, so 3.0 is stage 3); none outside that range.
+std::optional<StageRow> StageRowFor(double stage);
+
+// Directions as the arrows and the boss number them.
+enum Direction : Int16 { kUp = 1, kRight = 2, kDown = 3, kLeft = 4 };
+
+bool OnBoard(int x, int y);
+int StepX(int x, int direction);
+int StepY(int y, int direction);
+
+// The dice's modifiers, each with its picture in the dice store.
+enum class DiceModifier { None, PlusOne, PlusTwo, Double };
+int ModifierPictureIndex(DiceModifier modifier);
+// The stopped face (0 to 5) turned into the walk's counter: steps to take, minus one.
+Int16 ModifiedDiceStop(Int16 stoppedFace, DiceModifier modifier);
+
+// R of the dice: the raw face is Int(Rnd * R / 100), everything above 5 being the phone mark.
+int PlayerDiceRange();
+inline constexpr int kPartnerDiceRange = 600;
+inline constexpr Int16 kPhoneMark = 6;
+// One face of a rolling dice of range R: 0 to 5 for the pips, kPhoneMark for the rest.
+Int16 DrawDiceFace(int range);
+DiceModifier PlayerDiceModifier();
+DiceModifier PartnerDiceModifier();
+
+// At the end of the day: more than three pieces left after closing time lose the game.
+bool WorkGameLost();
+
+// The boss's steps this turn (the public-address announcement is the caller's).
+int BossStepCount(double stage);
+
+// The centre row of the shredder's band and the centre column of the fax's: the band of three
+// holding the most work, the upper or leftmost one on a tie.
+int ShredderRow();
+int FaxColumn();
+
+Int16 FieldCellIndex(Int16 x, Int16 y);
+// Where the secretary stands: the cell after the boss's, or the one before it when the boss is
+// on the last cell, which has no cell after it.
+Int16 SecretaryCellIndex();
+
+// Counter texts: "13:30", "17:00", "007".
+QString ClockText(float hour);
+QString ClosingText(Int16 hour);
+QString WorkLeftText(Int16 workLeft);
+
+} // namespace QVN

@@ -1,0 +1,113 @@
+#include "boardgame/BoardProcedures.h"
+#include "boardgame/BoardRules.h"
+#include "boardgame/WorkGame.h"
+
+#include "core/Main.h"
+#include "platform/Pacing.h"
+#include "platform/Random.h"
+#include "sound/TR_WAV.h"
+
+#include <array>
+
+namespace QVN {
+namespace {
+
+constexpr float kMeetingHour = 15.0F;
+
+bool freeCellAhead(int direction) {
+    const int x = StepX(BossX, direction);
+    const int y = StepY(BossY, direction);
+    return OnBoard(x, y) && WorkField[x][y] == 0;
+}
+
+int randomDirection() {
+    return platform::RandomBelow(4) + 1;
+}
+
+// Five tries for a free cell, the last free one drawn winning; failing that, any direction.
+// A direction off the board starts a fresh set of tries.
+int chooseBossDirection() {
+    for (;;) {
+        int chosen = 0;
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            const int direction = randomDirection();
+            if (freeCellAhead(direction))
+                chosen = direction;
+        }
+        if (chosen == 0)
+            chosen = randomDirection();
+        if (OnBoard(StepX(BossX, chosen), StepY(BossY, chosen)))
+            return chosen;
+    }
+}
+
+void bossStep() {
+    const int direction = chooseBossDirection();
+    const Int16 workBefore = WorkLeft;
+    BossX = static_cast<Int16>(StepX(BossX, direction));
+    BossY = static_cast<Int16>(StepY(BossY, direction));
+    if (WorkField[BossX][BossY] == 0)
+        LayWork(BossX, BossY);
+    PlaceBoss(BossX, BossY);
+    TR_WAV::PlayWave(WorkLeft != workBefore ? QStringLiteral("wkgwv1.wav")
+                                            : QStringLiteral("wkgwv2.wav"));
+    DrawWorkField();
+    UpdateClock();
+    platform::Pause(800);
+}
+
+void publicAddress() {
+    static const std::array<QString, 4> endings{
+        QStringLiteral("、やほ～。元気してる～？"),
+        QStringLiteral("、え～と…何でもありませ～ん。"),
+        QStringLiteral("、本日は晴天…かなぁ？"),
+        QStringLiteral("、バー「くるる」のママさんからツケを払ってくださいとの連絡です～。"),
+    };
+    const int ending = platform::RandomBelow(4);
+    ShowBoardSpeech(QStringLiteral("ここな"), QStringLiteral("ぴんぽんぱんぽ～ん。") + BossTitle +
+                                                  QStringLiteral("、") + BossTitle +
+                                                  endings[static_cast<std::size_t>(ending)]);
+    ShowBoardSpeech(BossTitle, QStringLiteral("がく。"));
+}
+
+// True when the boss is away at his meeting this turn (the scene plays at 15:00 sharp).
+bool bossAtMeeting() {
+    if (ActiveEffect != 72 || ClockHour < kMeetingHour)
+        return false;
+    WorkGame& window = WorkGameWindow();
+    if (ClockHour == kMeetingHour) {
+        ShowSecretary();
+        ShowBoardSpeech(QStringLiteral("紗良"), BossTitle + QStringLiteral("、面会のお時間です。"));
+        ShowBoardSpeech(BossTitle, QStringLiteral("あ…ああ、そうか、止むを得んな…。"));
+        window.tmpImage->clear();
+    }
+    window.g_jyousi[0]->clear();
+    return true;
+}
+
+} // namespace
+
+void BossTurn() {
+    WorkGame& window = WorkGameWindow();
+    ShowTurnOwner(2);
+    window.lblDice[0]->clear();
+    window.lblDice[1]->clear();
+
+    const double stage = LoadSceneID();
+    const int steps = BossStepCount(stage);
+    if (ActiveEffect == 42 && (stage == 3.0 || stage == 4.0))
+        publicAddress();
+    if (bossAtMeeting())
+        return;
+    for (int step = 0; step < steps; ++step)
+        bossStep();
+
+    if (ActiveEffect == 71) {
+        ShowSecretary();
+        ShowBoardSpeech(QStringLiteral("紗良"),
+                        BossTitle + QStringLiteral("、そしてそのあとの予定が…"));
+        ShowBoardSpeech(BossTitle, QStringLiteral("う…うん、紗良くん、手早く頼むよ。"));
+    }
+}
+
+} // namespace QVN

@@ -1,0 +1,87 @@
+#include "boardgame/BoardProcedures.h"
+#include "boardgame/BoardRules.h"
+#include "boardgame/WorkGame.h"
+
+#include "platform/Pacing.h"
+#include "sound/TR_WAV.h"
+
+namespace QVN {
+namespace {
+
+enum class Walker { Player, Partner };
+
+// Rolls until the space bar copies the face on show into DiceStop.
+void rollDice(Walker walker, int range, DiceModifier modifier) {
+    WorkGame& window = WorkGameWindow();
+    DiceStop = -1;
+    ShowTurnOwner(walker == Walker::Player ? 0 : 1);
+    ShowBoardPrompt(QStringLiteral("ダイスをとめてください。"));
+    window.lblDice[1]->setPixmap(window.Dice[ModifierPictureIndex(modifier)]->pixmap());
+    while (DiceStop < 0) {
+        DiceFace = DrawDiceFace(range);
+        window.lblDice[0]->setPixmap(window.Dice[DiceFace]->pixmap());
+        platform::Pause(50);
+    }
+}
+
+// Waits for an arrow that keeps the piece on the board; arrows pressed earlier do not count.
+int waitForArrow(Int16 x, Int16 y) {
+    MoveDirection = -1;
+    platform::WaitUntil([x, y] {
+        if (MoveDirection < 0)
+            return false;
+        if (OnBoard(StepX(x, MoveDirection), StepY(y, MoveDirection)))
+            return true;
+        MoveDirection = -1;
+        return false;
+    });
+    return MoveDirection;
+}
+
+// One arrow per step, every step, even once the board is empty.
+void walk(Walker walker) {
+    Int16& x = walker == Walker::Player ? PlayerX : PartnerX;
+    Int16& y = walker == Walker::Player ? PlayerY : PartnerY;
+    while (DiceStop >= 0) {
+        const int direction = waitForArrow(x, y);
+        x = static_cast<Int16>(StepX(x, direction));
+        y = static_cast<Int16>(StepY(y, direction));
+        if (walker == Walker::Player)
+            PlacePlayer(x, y);
+        else
+            PlacePartner(x, y);
+        ShowBoardPrompt(QStringLiteral("あと") + QString::number(DiceStop) +
+                        QStringLiteral("歩進めます。"));
+        --DiceStop;
+        if (WorkField[x][y] == 1)
+            TakeWork(x, y);
+        else
+            TR_WAV::PlayWave(walker == Walker::Player ? QStringLiteral("wkgwv3.wav")
+                                                      : QStringLiteral("wkgwv4.wav"));
+    }
+}
+
+} // namespace
+
+void PlayerTurn() {
+    const DiceModifier modifier = PlayerDiceModifier();
+    rollDice(Walker::Player, PlayerDiceRange(), modifier);
+    if (DiceStop == kPhoneMark) {
+        CallFriend();
+    } else {
+        DiceStop = ModifiedDiceStop(DiceStop, modifier);
+        ShowBoardPrompt(QStringLiteral("移動してください。"));
+        walk(Walker::Player);
+    }
+    platform::Pause(500);
+}
+
+void PartnerTurn() {
+    const DiceModifier modifier = PartnerDiceModifier();
+    rollDice(Walker::Partner, kPartnerDiceRange, modifier);
+    DiceStop = ModifiedDiceStop(DiceStop, modifier);
+    walk(Walker::Partner);
+    platform::Pause(500);
+}
+
+} // namespace QVN

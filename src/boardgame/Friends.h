@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/GameState.h"
+
+#include <QString>
+
+// The friends from other sections who can be called at the phone mark, and their moves.
+namespace QVN {
+
+inline constexpr Int16 kFirstFriend = 1;
+inline constexpr Int16 kLastFriend = 7;
+
+struct Friend {
+    QString section;
+    QString fullName;
+    QString speaker;
+};
+
+struct SpecialMove {
+    QString caption;
+    QString tooltip;
+    QString announcement;
+};
+
+bool IsFriend(Int16 heroine);
+// Heroine 1 to 7.
+const Friend& FriendOf(Int16 heroine);
+// Move 11, 12, 21, ... 72: the friend times ten plus the button's number.
+const SpecialMove& MoveOf(Int16 code);
+
+} // namespace QVN

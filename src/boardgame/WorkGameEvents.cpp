@@ -1,0 +1,110 @@
+#include "boardgame/BoardProcedures.h"
+#include "boardgame/BoardRules.h"
+#include "boardgame/WorkGame.h"
+#include "ui/ClickableLabel.h"
+
+#include "sound/TR_Midi.h"
+
+#include <QKeyEvent>
+
+using namespace QVN;
+
+namespace {
+
+// The key codes the board handles, as the game numbers them.
+constexpr int kKeySpace = 32;
+constexpr int kKeyLeft = 37;
+constexpr int kKeyUp = 38;
+constexpr int kKeyRight = 39;
+constexpr int kKeyDown = 40;
+
+int gameKeyCode(int qtKey) {
+    switch (qtKey) {
+    case Qt::Key_Space:
+        return kKeySpace;
+    case Qt::Key_Left:
+        return kKeyLeft;
+    case Qt::Key_Up:
+        return kKeyUp;
+    case Qt::Key_Right:
+        return kKeyRight;
+    case Qt::Key_Down:
+        return kKeyDown;
+    default:
+        return qtKey;
+    }
+}
+
+} // namespace
+
+void WorkGame::keyPressEvent(QKeyEvent* event) {
+    Form_KeyDown(gameKeyCode(event->key()));
+}
+
+void WorkGame::Form_KeyDown(int KeyCode) {
+    switch (KeyCode) {
+    case kKeySpace:
+        // The space bar stops the dice; it is deaf while no dice rolls.
+        if (DiceStop < 0) {
+            DiceStop = DiceFace;
+            MessageAdvanced = kTrue;
+        }
+        return;
+    case kKeyLeft:
+        MoveDirection = kLeft;
+        break;
+    case kKeyUp:
+        MoveDirection = kUp;
+        break;
+    case kKeyRight:
+        MoveDirection = kRight;
+        break;
+    case kKeyDown:
+        MoveDirection = kDown;
+        break;
+    default:
+        break;
+    }
+    MessageAdvanced = kTrue;
+}
+
+void WorkGame::Timer1_Timer() {
+    TR_Midi::KeepMidiPlaying();
+}
+
+void WorkGame::Timer2_Timer() {
+    BlinkToggle = BlinkToggle ? kFalse : kTrue;
+    AnimationPhase = BlinkToggle ? 1 : 0;
+    PlacePartner(PartnerX, PartnerY);
+    PlacePlayer(PlayerX, PlayerY);
+    PlaceBoss(BossX, BossY);
+    DrawWorkField();
+}
+
+// The rules open in the middle of whatever waits, and that wait resumes after the last page.
+// A click while they are already open is ignored rather than stacking a second set.
+void WorkGame::Label5_Click() {
+    if (!Label5->isEnabled() || m_rulesOpen)
+        return;
+    m_rulesOpen = true;
+    ShowWorkGameRules();
+    m_rulesOpen = false;
+}
+
+void WorkGame::HelperFace_Click(int Index) {
+    FriendChoice = CandidateHeroine[Index + 1];
+    FriendSlotUsed[Index + 1] = kTrue;
+}
+
+void WorkGame::cmdWaza_Click(int Index) {
+    FriendChoice = static_cast<Int16>(FriendChoice * 10 + Index + 1);
+}
+
+void WorkGame::Command2_Click() {
+    FriendChoice = 0;
+}
+
+void WorkGame::Form_QueryUnload(bool& cancel) {
+    cancel = false;
+    EndOnPlayerClose();
+}

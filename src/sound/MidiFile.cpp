@@ -1,0 +1,147 @@
+#include "sound/MidiFile.h"
+
+#include <QByteArrayView>
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace sound {
+namespace {
+
+constexpr qsizetype ChunkHeaderBytes = 8;
+constexpr std::uint32_t HeaderDataBytes = 6;
+constexpr int DrumChannel = 9;
+constexpr int DrumBank = 128;
+
+std::uint32_t bigEndian(QByteArrayView bytes, qsizetype at, int count) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < count; ++i)
+        value = (value << 8) | static_cast<std::uint8_t>(bytes[at + i]);
+    return value;
+}
+
+// The bodies of the track chunks after the header, or nothing when a chunk runs past the end.
+std::optional<std::vector<QByteArrayView>> trackChunks(const QByteArray& file) {
+    std::vector<QByteArrayView> tracks;
+    qsizetype at = ChunkHeaderBytes + bigEndian(file, 4, 4);
+    while (at + ChunkHeaderBytes <= file.size()) {
+        const qsizetype length = bigEndian(file, at + 4, 4);
+        if (length > file.size() - at - ChunkHeaderBytes)
+            return std::nullopt;
+        if (QByteArrayView(file).sliced(at, 4) == "MTrk")
+            tracks.push_back(QByteArrayView(file).sliced(at + ChunkHeaderBytes, length));
+        at += ChunkHeaderBytes + length;
+    }
+    return tracks;
+}
+
+// Reads the events of one track in order, keeping running status.
+class TrackReader {
+public:
+    explicit TrackReader(QByteArrayView track) : m_track(track) {}
+
+    // Advances to the next channel message; false at the end or at anything malformed.
+    bool nextChannelMessage(int& status, std::array<int, 2>& data) {
+        while (variableLength() && m_at < m_track.size()) {
+            if ((byte(m_at) & 0x80) != 0)
+                m_status = byte(m_at++);
+            if (m_status == 0xFF || m_status == 0xF0 || m_status == 0xF7) {
+                if (!skipSystemEvent())
+                    return false;
+                continue;
+            }
+            if (m_status < 0x80 || m_status > 0xEF)
+                return false;
+            const int count = (m_status & 0xE0) == 0xC0 ? 1 : 2;
+            if (m_at + count > m_track.size())
+                return false;
+            status = m_status;
+            data = {byte(m_at), count == 2 ? byte(m_at + 1) : 0};
+            m_at += count;
+            return true;
+        }
+        return false;
+    }
+
+private:
+    int byte(qsizetype at) const { return static_cast<std::uint8_t>(m_track[at]); }
+
+    // A delta time or a length: seven bits a byte, at most four bytes.
+    bool variableLength(std::uint32_t* value = nullptr) {
+        std::uint32_t result = 0;
+        for (int i = 0; i < 4 && m_at < m_track.size(); ++i) {
+            const int next = byte(m_at++);
+            result = (result << 7) | static_cast<std::uint32_t>(next & 0x7F);
+            if ((next & 0x80) == 0) {
+                if (value != nullptr)
+                    *value = result;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Meta and system-exclusive events carry a length; they end running status.
+    bool skipSystemEvent() {
+        if (m_status == 0xFF && m_at++ >= m_track.size())
+            return false;
+        std::uint32_t length = 0;
+        if (!variableLength(&length) || length > m_track.size() - m_at)
+            return false;
+        m_at += length;
+        m_status = 0;
+        return true;
+    }
+
+    QByteArrayView m_track;
+    qsizetype m_at = 0;
+    int m_status = 0;
+};
+
+void collectInstruments(QByteArrayView track, std::vector<Instrument>& instruments) {
+    std::array<int, 16> bankOfChannel{};
+    TrackReader reader(track);
+    int status = 0;
+    std::array<int, 2> data{};
+    while (reader.nextChannelMessage(status, data)) {
+        const int channel = status & 0x0F;
+        if ((status & 0xF0) == 0xB0 && data[0] == 0)
+            bankOfChannel[static_cast<std::size_t>(channel)] = data[1];
+        if ((status & 0xF0) != 0xC0)
+            continue;
+        const Instrument instrument{
+            channel == DrumChannel ? DrumBank : bankOfChannel[static_cast<std::size_t>(channel)],
+            data[0]};
+        if (std::find(instruments.begin(), instruments.end(), instrument) == instruments.end())
+            instruments.push_back(instrument);
+    }
+}
+
+} // namespace
+
+std::optional<int> MidiDivision(const QByteArray& file) {
+    if (file.size() < ChunkHeaderBytes + HeaderDataBytes || !file.startsWith("MThd"))
+        return std::nullopt;
+    const std::uint32_t headerLength = bigEndian(file, 4, 4);
+    if (headerLength < HeaderDataBytes || headerLength > file.size() - ChunkHeaderBytes)
+        return std::nullopt;
+    const auto division = static_cast<int>(bigEndian(file, 12, 2));
+    if (division == 0 || (division & 0x8000) != 0)
+        return std::nullopt;
+    const auto tracks = trackChunks(file);
+    if (!tracks || tracks->empty())
+        return std::nullopt;
+    return division;
+}
+
+std::vector<Instrument> MidiInstruments(const QByteArray& file) {
+    std::vector<Instrument> instruments;
+    if (!MidiDivision(file))
+        return instruments;
+    const auto tracks = trackChunks(file);
+    for (QByteArrayView track : *tracks)
+        collectInstruments(track, instruments);
+    return instruments;
+}
+
+} // namespace sound

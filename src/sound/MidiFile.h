@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <optional>
+#include <vector>
+
+// What the engine reads from a standard MIDI file held in memory before handing it to the
+// synthesiser's player.
+namespace sound {
+
+// Ticks per quarter note, or nothing when the data is not a playable file: no "MThd" header,
+// a chunk running past the end, no track, or a division in SMPTE frames, which has no beat to
+// count sixteenths by.
+std::optional<int> MidiDivision(const QByteArray& file);
+
+// A General MIDI sound: bank 128 is the drum kits of channel 10.
+struct Instrument {
+    int bank = 0;
+    int program = 0;
+    bool operator==(const Instrument&) const = default;
+};
+
+// The instruments the file's program changes select, each once, in the order first selected.
+// Reading stops quietly at anything malformed.
+std::vector<Instrument> MidiInstruments(const QByteArray& file);
+
+} // namespace sound

@@ -1,0 +1,140 @@
+#include "boardgame/BoardGame.h"
+#include "boardgame/BoardProcedures.h"
+#include "boardgame/WorkGame.h"
+#include "core/GOverform.h"
+#include "core/SettingsKeys.h"
+#include "platform/Pacing.h"
+#include "platform/ProgramEnd.h"
+#include "support/FakeAudioEngine.h"
+#include "support/ScriptedPlayer.h"
+#include "support/TestEnvironment.h"
+#include "ui/ClickableLabel.h"
+#include "ui/MainMessage.h"
+
+#include <QGroupBox>
+#include <QtTest>
+
+using namespace QVN;
+
+namespace {
+
+const QString kImeWarning =
+    QStringLiteral("*** IMEがONになっていると遊べません！ IMEをOFFにしてください。 ***");
+
+QString clearMessage(const QString& familyName) {
+    return QStringLiteral("【小夏】\r\n「やったね！") + familyName +
+           QStringLiteral("君！！ 時間内に仕事が終わったわ。」");
+}
+
+} // namespace
+
+// Whole games played through the real window by the scripted player.
+class BoardGamePlayTest : public QObject {
+    Q_OBJECT
+private slots:
+    void clearsAStageZeroGameAfterTheRules();
+    void clearsAStageFourGameWithBothFriends();
+    void losesAtClosingTimeAndReachesGameOver_data();
+    void losesAtClosingTimeAndReachesGameOver();
+};
+
+void BoardGamePlayTest::clearsAStageZeroGameAfterTheRules() {
+    TestEnvironment environment;
+    FakeAudioEngine& audio = FakeAudioEngine::install();
+    WriteKey(Key::SceneID, QStringLiteral("0"));
+    PlayerFamilyName = QStringLiteral("山田");
+    ScriptedPlayer scripted;
+    BoardGamePlayer& player = scripted.boardGame();
+    bool panelOpened = false;
+    bool clearPicturesShown = false;
+    player.before = [&](WorkGame& window) {
+        panelOpened = panelOpened || window.Frame2->isVisible();
+        if (window.lblYajirusi->isVisible() && window.kona_piece[1]->isVisible())
+            clearPicturesShown = window.kona_piece[0]->isVisible() && !window.Label5->isEnabled();
+        return false;
+    };
+
+    PlayWorkGame();
+
+    QVERIFY(player.messages.size() >= 10);
+    QVERIFY(player.messages[0].startsWith(QStringLiteral("【「お仕事!お仕事!!ゲーム」の説明】")));
+    QVERIFY(player.messages[8].startsWith(QStringLiteral("終業時刻までに")));
+    QCOMPARE(player.messages.last(), clearMessage(QStringLiteral("山田")));
+    QCOMPARE(player.messages.size(), 10);
+    QVERIFY(!panelOpened);
+    QVERIFY(clearPicturesShown);
+    QVERIFY(ClockHour <= 17.5F);
+    QVERIFY(WorkLeft <= 3);
+    QCOMPARE(audio.midiPlayed.first(), QStringLiteral("WorkFire.mid"));
+    QCOMPARE(audio.midiPlayed.last(), QStringLiteral("wgfanf.mid"));
+    QVERIFY(CurrentMidi.isEmpty());
+    QVERIFY(audio.wavesPlayed.contains(QStringLiteral("wkgwv5.wav")));
+    platform::DoEvents();
+    QVERIFY(!SharedForm<WorkGame>::IsLoaded());
+}
+
+// Property's shredder first; reception's extension call then reopens her for a second sweep.
+void BoardGamePlayTest::clearsAStageFourGameWithBothFriends() {
+    TestEnvironment environment;
+    FakeAudioEngine::install();
+    WriteKey(Key::SceneID, QStringLiteral("4"));
+    CandidateHeroine = {0, 2, 4, 0};
+    ScriptedPlayer scripted;
+    BoardGamePlayer& player = scripted.boardGame();
+    player.friendCalls = {{2, 0}, {4, 0}};
+
+    PlayWorkGame();
+
+    QVERIFY(player.movesChosen.contains(21));
+    QVERIFY(player.movesChosen.contains(41));
+    QVERIFY(player.movesChosen.count(21) >= 2);
+    QVERIFY(WorkLeft <= 3);
+    QVERIFY(player.messages.last().startsWith(QStringLiteral("【小夏】\r\n「やったね！")));
+}
+
+// A player who walks around the work loses at closing time; with the input method left on, the
+// warning opens every cycle, which counts the cycles.
+void BoardGamePlayTest::losesAtClosingTimeAndReachesGameOver_data() {
+    QTest::addColumn<QString>("sceneId");
+    QTest::addColumn<QList<BoardGamePlayer::FriendCall>>("friendCalls");
+    QTest::addColumn<int>("cycles");
+    QTest::addColumn<QString>("closing");
+    QTest::newRow("stage 0") << "0" << QList<BoardGamePlayer::FriendCall>{} << 17 << "17:00";
+    QTest::newRow("overtime") << "3" << QList<BoardGamePlayer::FriendCall>{{5, 1}} << 23 << "20:00";
+}
+
+void BoardGamePlayTest::losesAtClosingTimeAndReachesGameOver() {
+    QFETCH(QString, sceneId);
+    QFETCH(QList<BoardGamePlayer::FriendCall>, friendCalls);
+    QFETCH(int, cycles);
+    QFETCH(QString, closing);
+    TestEnvironment environment;
+    FakeAudioEngine::install();
+    WriteKey(Key::SceneID, sceneId);
+    CandidateHeroine = {0, 1, 5, 0};
+    ScriptedPlayer scripted;
+    BoardGamePlayer& player = scripted.boardGame();
+    player.setGoal(BoardGamePlayer::Goal::Lose);
+    player.friendCalls = friendCalls;
+    WorkGameWindow().setAttribute(Qt::WA_InputMethodEnabled, true);
+    QString closingShown;
+    player.before = [&](WorkGame& window) {
+        closingShown = window.Label4->text();
+        return false;
+    };
+
+    QVERIFY_THROWS_EXCEPTION(platform::ProgramEnded, PlayWorkGame());
+    QCOMPARE(scripted.lines.size(), 2); // the witch's offer and her farewell
+
+    QCOMPARE(player.messages.count(kImeWarning), cycles);
+    QCOMPARE(ClockHour, ClosingHour + 0.5F);
+    QCOMPARE(closingShown, closing);
+    QVERIFY(WorkLeft > 3);
+    UnloadWorkGame();
+    SharedForm<GOverform>::Unload();
+    SharedForm<MainMessage>::Unload();
+    platform::DoEvents();
+}
+
+QTEST_MAIN(BoardGamePlayTest)
+#include "tst_boardgame_play.moc"

@@ -1,0 +1,93 @@
+#include "sound/MidiFile.h"
+#include "support/SoundFixtures.h"
+
+#include <QTest>
+
+using Instruments = std::vector<sound::Instrument>;
+Q_DECLARE_METATYPE(Instruments)
+
+class MidiFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void divisionIsReadOnlyFromWholeTempoBasedFiles_data();
+    void divisionIsReadOnlyFromWholeTempoBasedFiles();
+    void instrumentsAreTheProgramChangesWithTheirBanks_data();
+    void instrumentsAreTheProgramChangesWithTheirBanks();
+};
+
+void MidiFileTest::divisionIsReadOnlyFromWholeTempoBasedFiles_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("division");
+
+    const QByteArray good = MidiFileOfSixteenths(120, 500000, 4);
+    auto withDivision = [&good](char high, char low) {
+        QByteArray file = good;
+        file[12] = high;
+        file[13] = low;
+        return file;
+    };
+    QByteArray longHeader = good;
+    longHeader[7] = 100;
+    QByteArray otherChunk = good;
+    otherChunk.replace(14, 4, "XTrk");
+
+    QTest::newRow("whole file") << good << 120;
+    QTest::newRow("trailing chunk of another kind") << good + QByteArray("XFIH\0\0\0\1z", 9) << 120;
+    QTest::newRow("empty") << QByteArray() << 0;
+    QTest::newRow("not a MIDI file") << QByteArray("RIFF....WAVEfmt ") << 0;
+    QTest::newRow("header only") << good.left(14) << 0;
+    QTest::newRow("track cut short") << good.chopped(1) << 0;
+    QTest::newRow("header longer than the file") << longHeader << 0;
+    QTest::newRow("no track chunk") << otherChunk << 0;
+    QTest::newRow("zero division") << withDivision(0, 0) << 0;
+    QTest::newRow("SMPTE frames") << withDivision(char(0xE7), 40) << 0;
+}
+
+void MidiFileTest::divisionIsReadOnlyFromWholeTempoBasedFiles() {
+    QFETCH(QByteArray, file);
+    QFETCH(int, division);
+    QCOMPARE(sound::MidiDivision(file).value_or(0), division);
+}
+
+// A format-0 file around the given track events (each starting with its delta time).
+static QByteArray fileWithTrack(const QByteArray& events) {
+    QByteArray file("MThd\0\0\0\6\0\0\0\1\0\x60MTrk", 18);
+    const auto length = static_cast<quint32>(events.size());
+    for (int shift = 24; shift >= 0; shift -= 8)
+        file.append(static_cast<char>((length >> shift) & 0xFF));
+    return file + events;
+}
+
+void MidiFileTest::instrumentsAreTheProgramChangesWithTheirBanks_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<Instruments>("instruments");
+
+    QTest::newRow("one a channel, the tenth a drum kit")
+        << MidiFileOfSixteenths(96, 500000, 12, {0, 33, 48, 0, 0, 0, 0, 0, 0, 25})
+        << Instruments{{0, 0}, {0, 33}, {0, 48}, {128, 25}};
+    // Bank select on channel 3, a text event, then notes in running status.
+    const QByteArray events("\x00\xC1\x05"
+                            "\x00\xB2\x00\x07"
+                            "\x00\xC2\x10"
+                            "\x00\xFF\x01\x03"
+                            "abc"
+                            "\x00\x91\x3C\x40"
+                            "\x10\x3C\x00"
+                            "\x00\xC1\x06"
+                            "\x00\xFF\x2F\x00",
+                            35);
+    QTest::newRow("banks, meta events and running status")
+        << fileWithTrack(events) << Instruments{{0, 5}, {7, 16}, {0, 6}};
+    QTest::newRow("event cut short") << fileWithTrack(events.left(9)) << Instruments{{0, 5}};
+    QTest::newRow("not a MIDI file") << QByteArray("RIFF") << Instruments{};
+}
+
+void MidiFileTest::instrumentsAreTheProgramChangesWithTheirBanks() {
+    QFETCH(QByteArray, file);
+    QFETCH(Instruments, instruments);
+    QCOMPARE(sound::MidiInstruments(file), instruments);
+}
+
+QTEST_MAIN(MidiFileTest)
+#include "tst_midi_file.moc"

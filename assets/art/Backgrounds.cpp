@@ -542,9 +542,13 @@ QImage PartyRoom() {
     QImage image = Bar();
     QPainter p(&image);
     Prepare(p);
-    // A softer, calmer version of the bar so that the game's controls stay readable.
-    p.fillRect(kAll, QColor(255, 240, 220, 90));
-    Caption(p, QRectF(300, 320, 170, 34), QStringLiteral("山手線ゲーム"), 20, QColor(120, 40, 30));
+    // A calmer bar, with light paper behind the heading at the top left and behind the words
+    // along the bottom quarter, so that the game's texts stay readable.
+    p.fillRect(kAll, QColor(255, 240, 220, 70));
+    p.setPen(QPen(QColor(150, 100, 60), 2));
+    p.setBrush(QColor(255, 248, 232, 215));
+    p.drawRoundedRect(QRectF(16, 6, 210, 36), 8, 8);
+    p.drawRoundedRect(QRectF(6, 272, 468, 84), 10, 10);
     return image;
 }
 

@@ -79,7 +79,8 @@ const std::array<Look, 10> kLooks = {{
      {60, 110, 200},
      HairStyle::Short,
      Accessory::None,
-     Outfit::Suit},
+     Outfit::Suit,
+     true},
     // The boss: grey hair and glasses, brown suit.
     {{150, 150, 155},
      {80, 70, 60},
@@ -87,7 +88,8 @@ const std::array<Look, 10> kLooks = {{
      {120, 40, 40},
      HairStyle::Short,
      Accessory::Glasses,
-     Outfit::Suit},
+     Outfit::Suit,
+     true},
 }};
 
 } // namespace

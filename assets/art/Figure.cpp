@@ -8,6 +8,9 @@ namespace art {
 
 namespace {
 
+// The shoulder line, below the centre of the face.
+constexpr double kShoulder = 0.72;
+
 // Proportions are given in units of the face width; the frame below turns them into pixels.
 struct Frame {
     double cx, cy, h;
@@ -173,7 +176,8 @@ void DrawFrontHair(QPainter& p, const Look& look, const Frame& f) {
 void DrawOpenEye(QPainter& p, const Look& look, const Frame& f, double side) {
     const double ex = f.x(side * 0.2);
     const double ey = f.y(0.07);
-    const double w = f.len(0.105);
+    const double w = f.len(look.male ? 0.095 : 0.105);
+    const double tall = look.male ? 0.75 : 1.0;
     QPainterPath white;
     white.moveTo(ex - side * w, ey + f.len(0.01));
     white.cubicTo(ex - side * w * 0.6, ey - f.len(0.12), ex + side * w * 0.6, ey - f.len(0.13),
@@ -192,7 +196,8 @@ void DrawOpenEye(QPainter& p, const Look& look, const Frame& f, double side) {
     iris.setColorAt(1, Lighter(look.eyes, 0.45));
     p.setBrush(iris);
     p.setPen(QPen(Darker(look.eyes, 0.6), f.len(0.008)));
-    p.drawEllipse(QPointF(ex + side * f.len(0.01), ey + f.len(0.005)), f.len(0.068), f.len(0.095));
+    p.drawEllipse(QPointF(ex + side * f.len(0.01), ey + f.len(0.005)), f.len(0.068 * tall),
+                  f.len(0.095 * tall));
     p.setPen(Qt::NoPen);
     p.setBrush(Darker(look.eyes, 0.7));
     p.drawEllipse(QPointF(ex + side * f.len(0.01), ey + f.len(0.0)), f.len(0.03), f.len(0.045));
@@ -208,9 +213,11 @@ void DrawOpenEye(QPainter& p, const Look& look, const Frame& f, double side) {
     upper.moveTo(ex - side * w * 1.02, ey + f.len(0.0));
     upper.cubicTo(ex - side * w * 0.6, ey - f.len(0.125), ex + side * w * 0.6, ey - f.len(0.135),
                   ex + side * w * 1.15, ey - f.len(0.045));
-    upper.lineTo(ex + side * w * 1.3, ey - f.len(0.075));
+    if (!look.male)
+        upper.lineTo(ex + side * w * 1.3, ey - f.len(0.075));
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(lash, f.len(0.026), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(
+        QPen(lash, f.len(look.male ? 0.018 : 0.026), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(upper);
     QPainterPath lower;
     lower.moveTo(ex - side * w * 0.3, ey + f.len(0.095));
@@ -294,7 +301,7 @@ void DrawFace(QPainter& p, const Look& look, const Pose& pose, const Frame& f) {
     p.drawLine(f.at(0.015, 0.18), f.at(0.0, 0.2));
     if (pose.blush || closed)
         DrawBlush(p, f, 1.0);
-    else
+    else if (!look.male)
         DrawBlush(p, f, 0.45);
     DrawClosedMouth(p, look, pose, f);
 }
@@ -376,12 +383,13 @@ QPainterPath ArmPath(const Frame& f, double s, double side) {
     return path;
 }
 
-QPainterPath RaisedArmPath(const Frame& f, double s) {
+QPainterPath RaisedArmPath(const Frame& f, double s, double side) {
     QPainterPath path;
-    path.moveTo(f.at(0.5, s + 0.1));
-    path.cubicTo(f.at(0.75, s - 0.05), f.at(0.95, s - 0.4), f.at(1.0, s - 0.95));
-    path.lineTo(f.at(0.8, s - 1.0));
-    path.cubicTo(f.at(0.78, s - 0.5), f.at(0.65, s - 0.2), f.at(0.5, s + 0.4));
+    path.moveTo(f.at(side * 0.5, s + 0.1));
+    path.cubicTo(f.at(side * 0.75, s - 0.05), f.at(side * 0.95, s - 0.4),
+                 f.at(side * 1.0, s - 0.95));
+    path.lineTo(f.at(side * 0.8, s - 1.0));
+    path.cubicTo(f.at(side * 0.78, s - 0.5), f.at(side * 0.65, s - 0.2), f.at(side * 0.5, s + 0.4));
     path.closeSubpath();
     return path;
 }
@@ -409,6 +417,46 @@ void DrawLegs(QPainter& p, const Frame& f, double from, const QColor& shoes) {
             f.len(0.06), f.len(0.06));
         Ink(p, shoe, shoes, f.len(0.012));
     }
+}
+
+void DrawSkirt(QPainter& p, const Frame& f, double s, const QColor& colour, bool shorts,
+               const QColor& shoes) {
+    DrawLegs(p, f, s + 2.6, Darker(shoes, 0.4));
+    QPainterPath skirt;
+    skirt.moveTo(f.at(-0.6, s + 1.95));
+    skirt.lineTo(f.at(0.6, s + 1.95));
+    skirt.lineTo(f.at(shorts ? 0.62 : 0.72, s + (shorts ? 2.4 : 2.7)));
+    skirt.lineTo(f.at(shorts ? -0.62 : -0.72, s + (shorts ? 2.4 : 2.7)));
+    skirt.closeSubpath();
+    Ink(p, skirt, colour, f.len(0.012));
+}
+
+void DrawTrousers(QPainter& p, const Frame& f, double from, const QColor& colour) {
+    for (double side : {-1.0, 1.0}) {
+        QPainterPath leg;
+        leg.moveTo(f.at(side * 0.02, from));
+        leg.lineTo(f.at(side * 0.6, from));
+        leg.lineTo(f.at(side * 0.5, from + 2.3));
+        leg.lineTo(f.at(side * 0.08, from + 2.3));
+        leg.closeSubpath();
+        Ink(p, leg, colour, f.len(0.012));
+        QPainterPath shoe;
+        shoe.addRoundedRect(
+            QRectF(f.at(side > 0 ? 0.06 : -0.56, from + 2.25), QSizeF(f.len(0.5), f.len(0.16))),
+            f.len(0.07), f.len(0.07));
+        Ink(p, shoe, QColor(50, 40, 40), f.len(0.012));
+    }
+}
+
+void DrawTie(QPainter& p, const Frame& f, double s, const QColor& colour) {
+    QPainterPath tie;
+    tie.moveTo(f.at(-0.05, s + 0.02));
+    tie.lineTo(f.at(0.05, s + 0.02));
+    tie.lineTo(f.at(0.08, s + 0.62));
+    tie.lineTo(f.at(0, s + 0.74));
+    tie.lineTo(f.at(-0.08, s + 0.62));
+    tie.closeSubpath();
+    Ink(p, tie, colour, f.len(0.01));
 }
 
 void DrawGarmentDetails(QPainter& p, const Look& look, const Pose& pose, const Frame& f, double s) {
@@ -456,6 +504,8 @@ void DrawGarmentDetails(QPainter& p, const Look& look, const Pose& pose, const F
             scarf.lineTo(f.at(0.12, s + 0.12));
             scarf.closeSubpath();
             Ink(p, scarf, look.accent, f.len(0.012));
+        } else if (look.male) {
+            DrawTie(p, f, s, look.accent);
         } else {
             QPainterPath bow;
             bow.moveTo(f.at(0, s + 0.06));
@@ -521,25 +571,22 @@ void DrawGarmentDetails(QPainter& p, const Look& look, const Pose& pose, const F
         break;
     }
     case Outfit::Blouse:
+        if (look.male)
+            DrawTie(p, f, s, look.accent);
         break;
     }
 }
 
 void DrawBody(QPainter& p, const Look& look, const Pose& pose, const Frame& f) {
-    const double s = 0.78; // shoulder line below the face centre
+    const double s = kShoulder;
     const Garment garment = GarmentOf(look, pose.outfit);
     const double lineWidth = f.len(0.012);
 
-    // Legs and skirt first, so that the torso overlaps their top.
-    DrawLegs(p, f, s + 2.6, Darker(look.garment, 0.4));
-    QPainterPath skirt;
-    const bool shorts = pose.outfit == Outfit::Sport;
-    skirt.moveTo(f.at(-0.6, s + 1.95));
-    skirt.lineTo(f.at(0.6, s + 1.95));
-    skirt.lineTo(f.at(shorts ? 0.62 : 0.72, s + (shorts ? 2.4 : 2.7)));
-    skirt.lineTo(f.at(shorts ? -0.62 : -0.72, s + (shorts ? 2.4 : 2.7)));
-    skirt.closeSubpath();
-    Ink(p, skirt, garment.lower, lineWidth);
+    // Legs and skirt (or trousers) first, so that the torso overlaps their top.
+    if (look.male)
+        DrawTrousers(p, f, s + 1.95, garment.lower);
+    else
+        DrawSkirt(p, f, s, garment.lower, pose.outfit == Outfit::Sport, look.garment);
 
     // Neck.
     QPainterPath neck;
@@ -551,19 +598,22 @@ void DrawBody(QPainter& p, const Look& look, const Pose& pose, const Frame& f) {
     p.drawEllipse(f.at(0, 0.42), f.len(0.12), f.len(0.07));
 
     const QColor armColour = garment.skinArms ? SkinColour() : garment.sleeves;
-    Ink(p, ArmPath(f, s, -1), armColour, lineWidth);
-    DrawHand(p, f, f.at(-0.66, s + 2.1));
-    if (pose.armRaised) {
-        Ink(p, RaisedArmPath(f, s), armColour, lineWidth);
-        DrawHand(p, f, f.at(0.92, s - 1.05));
-    } else {
-        Ink(p, ArmPath(f, s, 1), armColour, lineWidth);
-        DrawHand(p, f, f.at(0.66, s + 2.1));
+    const auto raised = [&pose](double side) {
+        return pose.bothArmsRaised || (side > 0 && pose.armRaised);
+    };
+    for (double side : {-1.0, 1.0}) {
+        if (raised(side)) {
+            Ink(p, RaisedArmPath(f, s, side), armColour, lineWidth);
+            DrawHand(p, f, f.at(side * 0.92, s - 1.05));
+        } else {
+            Ink(p, ArmPath(f, s, side), armColour, lineWidth);
+            DrawHand(p, f, f.at(side * 0.66, s + 2.1));
+        }
     }
     if (garment.skinArms && pose.outfit != Outfit::Witch) {
         // Short sleeves over the bare arms.
         for (double side : {-1.0, 1.0}) {
-            if (side > 0 && pose.armRaised)
+            if (raised(side))
                 continue;
             QPainterPath sleeve;
             sleeve.moveTo(f.at(side * 0.5, s + 0.05));
@@ -717,7 +767,7 @@ void DrawFigure(QPainter& painter, const Look& look, const Pose& pose) {
     DrawBrows(painter, look, pose, f);
     if (look.accessory == Accessory::Clip)
         DrawAhoge(painter, look, f);
-    DrawAccessoryFront(painter, look, f, 0.78);
+    DrawAccessoryFront(painter, look, f, kShoulder);
     if (pose.outfit == Outfit::Witch)
         DrawWitchHat(painter, f);
     painter.restore();
@@ -762,7 +812,7 @@ void DrawJoyfulFace(QPainter& painter, const Look& look, const Pose& pose) {
         DrawAhoge(painter, look, f);
     if (look.accessory == Accessory::Glasses || look.accessory == Accessory::Clip ||
         look.accessory == Accessory::Flower)
-        DrawAccessoryFront(painter, look, f, 0.78);
+        DrawAccessoryFront(painter, look, f, kShoulder);
     painter.restore();
 }
 

@@ -22,6 +22,7 @@ struct Look {
     HairStyle style;
     Accessory accessory;
     Outfit work; // what she wears at the office
+    bool male = false;
 };
 
 struct Pose {
@@ -29,7 +30,8 @@ struct Pose {
     double head = 100; // width of the face in pixels
     Outfit outfit = Outfit::Suit;
     Expression expression = Expression::Smile;
-    bool armRaised = false; // the right arm up: waving, cheering, pointing
+    bool armRaised = false;      // the right arm up: waving, cheering, pointing
+    bool bothArmsRaised = false; // both hands up, ready to pass a volleyball
     bool blush = false;
 };
 

@@ -170,7 +170,6 @@ QImage ClapIcon(QSize size) {
     Sheet s(size);
     QPainter& p = s.painter;
     const double u = s.w() / 40.0;
-    Ink(p, Rounded(QRectF(1, 1, s.w() - 2, s.h() - 2), 8 * u), QColor(255, 240, 200), 1.2);
     for (double side : {-1.0, 1.0}) {
         p.save();
         p.translate(20 * u + side * 4 * u, 22 * u);
@@ -193,7 +192,6 @@ QImage TambourineIcon(QSize size) {
     Sheet s(size);
     QPainter& p = s.painter;
     const double u = s.w() / 40.0;
-    Ink(p, Rounded(QRectF(1, 1, s.w() - 2, s.h() - 2), 8 * u), QColor(220, 240, 255), 1.2);
     QPainterPath frame;
     frame.addEllipse(QPointF(18 * u, 22 * u), 13 * u, 13 * u);
     Ink(p, frame, QBrush(QColor(250, 245, 230)), QColor(200, 60, 60), 3 * u);
@@ -214,7 +212,6 @@ QImage ShoutIcon(QSize size) {
     Sheet s(size);
     QPainter& p = s.painter;
     const double u = s.w() / 40.0;
-    Ink(p, Rounded(QRectF(1, 1, s.w() - 2, s.h() - 2), 8 * u), QColor(255, 225, 235), 1.2);
     QPainterPath mouth;
     mouth.moveTo(8 * u, 14 * u);
     mouth.quadTo(18 * u, 10 * u, 28 * u, 14 * u);
@@ -238,22 +235,71 @@ QImage TossingHand(QSize size) {
     QPainter& p = s.painter;
     const double u = s.w() / 120.0;
     const double v = s.h() / 75.0;
-    QPainterPath sleeve;
-    sleeve.addRoundedRect(QRectF(38 * u, 48 * v, 44 * u, 30 * v), 8 * u, 8 * u);
-    Ink(p, sleeve, QColor(250, 250, 252), 1.2 * u);
-    QPainterPath palm;
-    palm.addRoundedRect(QRectF(30 * u, 18 * v, 60 * u, 34 * v), 16 * u, 16 * u);
-    for (int i = 0; i < 4; ++i)
-        palm.addRoundedRect(
-            QRectF((34 + i * 13) * u, (2 + (i == 0 || i == 3 ? 5 : 0)) * v, 11 * u, 26 * v), 5 * u,
-            5 * u);
-    palm.addRoundedRect(QRectF(6 * u, 24 * v, 30 * u, 11 * v), 5 * u, 5 * u);
-    palm.setFillRule(Qt::WindingFill);
-    Ink(p, palm.simplified(), SkinColour(), 1.5 * u);
+    for (double side : {-1.0, 1.0}) {
+        const double cx = 60 * u + side * 27 * u;
+        QPainterPath cuff;
+        cuff.addRoundedRect(QRectF(cx - 15 * u, 52 * v, 30 * u, 23 * v), 6 * u, 6 * u);
+        Ink(p, cuff, QColor(250, 250, 252), 1.2 * u);
+        QPainterPath palm;
+        palm.addRoundedRect(QRectF(cx - 17 * u, 22 * v, 34 * u, 34 * v), 12 * u, 12 * u);
+        for (int i = 0; i < 4; ++i)
+            palm.addRoundedRect(QRectF(cx + (-16 + i * 8.2) * u,
+                                       (4 + (i == 0 || i == 3 ? 5 : 0)) * v, 7.4 * u, 26 * v),
+                                3.5 * u, 3.5 * u);
+        palm.addRoundedRect(QRectF(side < 0 ? cx + 12 * u : cx - 28 * u, 30 * v, 16 * u, 9 * v),
+                            4 * u, 4 * u);
+        palm.setFillRule(Qt::WindingFill);
+        Ink(p, palm.simplified(), SkinColour(), 1.4 * u);
+    }
     return s.done();
 }
 
-QImage Portrait(QSize size, Member member, Outfit outfit) {
+namespace {
+
+// A drink held up in a hand, centred on the glass.
+void DrawDrink(QPainter& p, QPointF at, double size, Drink drink) {
+    QPainterPath glass;
+    if (drink == Drink::Beer) {
+        const QRectF mug(at.x() - size * 0.4, at.y() - size * 0.5, size * 0.8, size);
+        p.setPen(QPen(QColor(200, 210, 220), size * 0.1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(
+            QRectF(mug.right() - size * 0.1, mug.top() + size * 0.2, size * 0.35, size * 0.5),
+            size * 0.12, size * 0.12);
+        glass.addRoundedRect(mug, size * 0.08, size * 0.08);
+        Ink(p, glass,
+            QBrush(Vertical(mug.top(), mug.bottom(), QColor(255, 200, 60), QColor(230, 150, 30))),
+            QColor(150, 110, 40), 1);
+        QPainterPath foam;
+        foam.addRoundedRect(
+            QRectF(mug.left() - size * 0.05, mug.top() - size * 0.12, size * 0.9, size * 0.28),
+            size * 0.12, size * 0.12);
+        Ink(p, foam, QColor(255, 252, 240), 1);
+    } else if (drink == Drink::Cocktail) {
+        glass.moveTo(at.x() - size * 0.45, at.y() - size * 0.45);
+        glass.lineTo(at.x() + size * 0.45, at.y() - size * 0.45);
+        glass.lineTo(at.x(), at.y() + size * 0.1);
+        glass.closeSubpath();
+        Ink(p, glass, QColor(230, 60, 100, 220), 1);
+        p.setPen(QPen(QColor(190, 200, 215), size * 0.07));
+        p.drawLine(QPointF(at.x(), at.y() + size * 0.1), QPointF(at.x(), at.y() + size * 0.55));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(200, 20, 40));
+        p.drawEllipse(QPointF(at.x() + size * 0.15, at.y() - size * 0.5), size * 0.1, size * 0.1);
+    } else {
+        const QRectF tumbler(at.x() - size * 0.3, at.y() - size * 0.5, size * 0.6, size);
+        glass.addRoundedRect(tumbler, size * 0.06, size * 0.06);
+        Ink(p, glass, QBrush(QColor(230, 240, 250, 200)), QColor(150, 170, 190), 1);
+        p.fillRect(tumbler.adjusted(2, size * 0.35, -2, -2), QColor(250, 170, 70, 220));
+    }
+    QPainterPath hand;
+    hand.addEllipse(QPointF(at.x() - size * 0.05, at.y() + size * 0.3), size * 0.32, size * 0.26);
+    Ink(p, hand, SkinColour(), 1);
+}
+
+} // namespace
+
+QImage Portrait(QSize size, Member member, Outfit outfit, Drink drink) {
     Sheet s(size);
     QPainter& p = s.painter;
     const Look& look = LookOf(member);
@@ -265,18 +311,21 @@ QImage Portrait(QSize size, Member member, Outfit outfit) {
     pose.outfit = outfit;
     pose.expression = member == Member::Boss ? Expression::Calm : Expression::Smile;
     DrawFigure(p, look, pose);
+    if (drink != Drink::None)
+        DrawDrink(p, QPointF(s.w() * 0.8, s.h() * 0.78), s.w() * 0.22, drink);
     p.setPen(QPen(Darker(look.accent, 0.3), std::max(1.0, s.w() / 40.0)));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, s.w() - 1, s.h() - 1));
     return s.done();
 }
 
-QImage FullFigure(QSize size, Member member, Outfit outfit) {
+QImage FullFigure(QSize size, Member member, Outfit outfit, bool armsUp) {
     Sheet s(size);
     QPainter& p = s.painter;
     Pose pose;
-    pose.head = std::min(s.w() * 0.45, s.h() / 6.0);
-    pose.mouth = QPointF(s.w() / 2, pose.head * 0.95 + 2);
+    pose.head = std::min(s.w() * (armsUp ? 0.4 : 0.45), s.h() / (armsUp ? 7.0 : 6.0));
+    pose.mouth = QPointF(s.w() / 2, pose.head * (armsUp ? 2.0 : 0.95) + 2);
+    pose.bothArmsRaised = armsUp;
     pose.outfit = outfit;
     pose.expression = Expression::Smile;
     DrawFigure(p, LookOf(member), pose);
@@ -331,11 +380,11 @@ QImage TrainYou(QSize size) {
     return s.done();
 }
 
-QImage TimeRecorder(QSize size, int frame) {
+QImage TimeRecorder(QSize size, int frame, int transparentRight) {
     Sheet s(size);
     QPainter& p = s.painter;
-    const double u = s.w() / 120.0;
-    p.fillRect(QRectF(0, 0, s.w(), s.h()), QColor(255, 238, 255));
+    const double u = (s.w() - transparentRight) / 120.0;
+    p.fillRect(QRectF(0, 0, s.w() - transparentRight, s.h()), QColor(255, 238, 255));
     // The machine.
     QPainterPath machine;
     machine.addRoundedRect(QRectF(20 * u, 40 * u, 80 * u, 74 * u), 8 * u, 8 * u);
@@ -383,13 +432,18 @@ QImage TimeRecorder(QSize size, int frame) {
 QImage TimeCardStrip(QSize size) {
     Sheet s(size);
     QPainter& p = s.painter;
-    Ink(p, Rounded(QRectF(1, 1, s.w() - 2, s.h() - 2), 3), QColor(250, 245, 225), 1.2);
-    p.fillRect(QRectF(1, 1, s.w() - 2, s.h() * 0.3), QColor(240, 150, 170));
-    Caption(p, QRectF(0, 0, s.w(), s.h() * 0.32), QStringLiteral("TIME CARD"), s.h() * 0.22,
-            Qt::white);
-    p.setPen(QPen(QColor(200, 150, 150), 1));
-    for (double y = s.h() * 0.45; y < s.h() - 3; y += s.h() * 0.15)
-        p.drawLine(QPointF(4, y), QPointF(s.w() - 4, y));
+    const QColor pink(235, 120, 160);
+    p.setPen(QPen(pink, 1.2));
+    p.setBrush(QColor(255, 250, 252, 230));
+    p.drawRoundedRect(QRectF(1, 1, s.w() - 2, s.h() - 2), 3, 3);
+    Caption(p, QRectF(0, 1, s.w(), s.h() * 0.32), QStringLiteral("Quorvin"), s.h() * 0.24, pink);
+    Caption(p, QRectF(0, s.h() * 0.3, s.w(), s.h() * 0.26), QStringLiteral("MAIL ID"), s.h() * 0.18,
+            QColor(120, 110, 130), false);
+    p.setPen(QPen(pink, 0.8));
+    p.setBrush(Qt::NoBrush);
+    const double box = (s.w() - 10) / 6.0;
+    for (int i = 0; i < 6; ++i)
+        p.drawRect(QRectF(5 + i * box, s.h() * 0.62, box - 2, s.h() * 0.28));
     return s.done();
 }
 
@@ -442,42 +496,60 @@ QImage ClearBanner(QSize size) {
     return s.done();
 }
 
-QImage CompanyBuilding(QSize size) {
+QImage SettingsBackdrop(QSize size) {
     Sheet s(size);
     QPainter& p = s.painter;
-    Sky(p, QRectF(0, 0, s.w(), s.h()), QColor(120, 180, 240), QColor(235, 245, 255));
-    Cloud(p, s.w() * 0.2, s.h() * 0.15, s.w() * 0.07);
-    Cloud(p, s.w() * 0.75, s.h() * 0.1, s.w() * 0.05);
-    const QRectF tower(s.w() * 0.06, s.h() * 0.22, s.w() * 0.3, s.h() * 0.78);
-    Ink(p, Rounded(tower, 4),
-        QBrush(Vertical(tower.top(), tower.bottom(), QColor(210, 225, 240), QColor(160, 180, 205))),
-        QColor(90, 110, 140), 1.5);
-    for (double y = tower.top() + 10; y < tower.bottom() - 30; y += 14)
-        for (double x = tower.left() + 8; x < tower.right() - 10; x += 16)
-            p.fillRect(QRectF(x, y, 10, 8), QColor(110, 160, 215));
-    p.fillRect(QRectF(tower.center().x() - 14, tower.bottom() - 28, 28, 28), QColor(90, 90, 110));
-    Plant(p, tower.right() + 18, s.h() - 2, 34);
-    // A soft panel behind the entry fields.
-    QPainterPath panel;
-    panel.addRoundedRect(QRectF(s.w() * 0.4, s.h() * 0.04, s.w() * 0.58, s.h() * 0.92), 10, 10);
+    p.fillRect(QRectF(0, 0, s.w(), s.h()),
+               Vertical(0, s.h(), QColor(70, 120, 190), QColor(150, 195, 235)));
+    // The company badge: the tower of the story's company under a circle of light.
+    QRadialGradient halo(QPointF(s.w() * 0.2, s.h() * 0.42), s.w() * 0.2);
+    halo.setColorAt(0, QColor(255, 255, 255, 130));
+    halo.setColorAt(1, QColor(255, 255, 255, 0));
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 170));
+    p.setBrush(halo);
+    p.drawEllipse(QPointF(s.w() * 0.2, s.h() * 0.42), s.w() * 0.2, s.w() * 0.2);
+    const QRectF tower(s.w() * 0.11, s.h() * 0.24, s.w() * 0.18, s.h() * 0.36);
+    Ink(p, Rounded(tower, 3),
+        QBrush(Vertical(tower.top(), tower.bottom(), QColor(235, 242, 250), QColor(180, 200, 225))),
+        QColor(60, 80, 120), 1.5);
+    for (double y = tower.top() + 6; y < tower.bottom() - 8; y += 9)
+        for (double x = tower.left() + 5; x < tower.right() - 6; x += 9)
+            p.fillRect(QRectF(x, y, 5, 5), QColor(100, 150, 210));
+    // The desk with a time card on it.
+    const QRectF desk(0, s.h() * 0.72, s.w() * 0.4, s.h() * 0.28);
+    p.fillRect(desk,
+               Vertical(desk.top(), desk.bottom(), QColor(190, 140, 95), QColor(150, 105, 70)));
+    p.save();
+    p.translate(s.w() * 0.2, s.h() * 0.8);
+    p.rotate(-8);
+    Ink(p, Rounded(QRectF(-22, -14, 44, 28), 2), QColor(252, 245, 225), 1);
+    p.fillRect(QRectF(-22, -14, 44, 7), QColor(240, 150, 170));
+    p.restore();
+    OutlinedCaption(p, QRectF(0, s.h() * 0.03, s.w() * 0.4, s.h() * 0.18),
+                    QStringLiteral("Quorvin"), s.h() * 0.1, Qt::white, QColor(40, 70, 130), 3);
+    // The light panel behind the labels, boxes and buttons.
+    QPainterPath panel;
+    panel.addRoundedRect(QRectF(145, 6, s.w() - 151, s.h() - 12), 10, 10);
+    p.setBrush(QColor(255, 255, 255, 200));
     p.drawPath(panel);
     return s.done();
 }
 
-QImage Bouquet(QSize size) {
-    Sheet s(size);
-    QPainter& p = s.painter;
-    const double u = s.w() / 100.0;
+namespace {
+
+// Flowers tied in a paper wrap, filling a box of 100 x 130 units.
+void DrawFlowers(QPainter& p, const QRectF& box) {
+    const double u = box.width() / 100.0;
+    p.save();
+    p.translate(box.topLeft());
     p.setPen(QPen(QColor(70, 140, 70), 2.5 * u));
     for (int i = -2; i <= 2; ++i)
-        p.drawLine(QPointF(50 * u, 170 * u), QPointF((50 + i * 14) * u, 75 * u));
+        p.drawLine(QPointF(50 * u, 125 * u), QPointF((50 + i * 14) * u, 30 * u));
     const QColor petals[] = {QColor(255, 150, 180), QColor(255, 220, 90), QColor(180, 140, 230),
                              QColor(250, 120, 100), QColor(255, 255, 255)};
     for (int i = 0; i < 7; ++i) {
         const QPointF at((22 + (i % 4) * 19 + (i / 4) * 9) * u,
-                         (55 + (i / 4) * 28 + (i % 2) * 8) * u);
+                         (15 + (i / 4) * 28 + (i % 2) * 8) * u);
         p.setPen(QPen(Darker(petals[i % 5], 0.3), 1));
         p.setBrush(petals[i % 5]);
         p.drawPath(Star(at.x(), at.y(), 13 * u, 7 * u, 6));
@@ -485,14 +557,47 @@ QImage Bouquet(QSize size) {
         p.drawEllipse(at, 4 * u, 4 * u);
     }
     QPainterPath wrap;
-    wrap.moveTo(25 * u, 110 * u);
-    wrap.lineTo(75 * u, 110 * u);
-    wrap.lineTo(56 * u, 185 * u);
-    wrap.lineTo(44 * u, 185 * u);
+    wrap.moveTo(25 * u, 65 * u);
+    wrap.lineTo(75 * u, 65 * u);
+    wrap.lineTo(56 * u, 130 * u);
+    wrap.lineTo(44 * u, 130 * u);
     wrap.closeSubpath();
     Ink(p, wrap, QColor(250, 235, 245), 1.2 * u);
-    Caption(p, QRectF(0, 3 * u, s.w(), 30 * u), QStringLiteral("Thank you!"), 15 * u,
+    p.restore();
+}
+
+} // namespace
+
+QImage Bouquet(QSize size) {
+    Sheet s(size);
+    QPainter& p = s.painter;
+    Caption(p, QRectF(0, 0, s.w(), s.h() * 0.2), QStringLiteral("Thank you!"), s.w() * 0.15,
             QColor(240, 200, 90));
+    DrawFlowers(p, QRectF(0, s.h() * 0.25, s.w(), s.w() * 1.3));
+    return s.done();
+}
+
+QImage PartnerWithBouquet(QSize size) {
+    Sheet s(size);
+    QPainter& p = s.painter;
+    Pose pose;
+    pose.head = std::min(s.w() * 0.45, s.h() / 6.0);
+    pose.mouth = QPointF(s.w() / 2, pose.head * 1.1 + 2);
+    pose.outfit = Outfit::Suit;
+    pose.expression = Expression::Happy;
+    pose.blush = true;
+    DrawFigure(p, LookOf(Member::Kona), pose);
+    // The flowers held up in front of her, both hands on the wrap.
+    const double width = s.w() * 0.6;
+    const QRectF flowers(s.w() / 2 - width / 2, pose.mouth.y() + pose.head * 0.45, width,
+                         width * 1.3);
+    DrawFlowers(p, flowers);
+    for (double side : {-1.0, 1.0}) {
+        QPainterPath hand;
+        hand.addEllipse(QPointF(s.w() / 2 + side * width * 0.12, flowers.top() + width * 0.95),
+                        pose.head * 0.1, pose.head * 0.12);
+        Ink(p, hand, SkinColour(), 1);
+    }
     return s.done();
 }
 

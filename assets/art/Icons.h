@@ -18,19 +18,24 @@ QImage Piece(QSize size, Member member, int frame);
 QImage ClapIcon(QSize size);
 QImage TambourineIcon(QSize size);
 QImage ShoutIcon(QSize size);
-// The player's open hand, seen from below, that tosses the volleyball.
+// The player's two open hands, seen from below, that toss the volleyball.
 QImage TossingHand(QSize size);
-QImage Portrait(QSize size, Member member, Outfit outfit);
-QImage FullFigure(QSize size, Member member, Outfit outfit);
+enum class Drink { None, Beer, Glass, Cocktail };
+// Head and shoulders; with a drink raised in her hand at the bar.
+QImage Portrait(QSize size, Member member, Outfit outfit, Drink drink = Drink::None);
+QImage FullFigure(QSize size, Member member, Outfit outfit, bool armsUp);
 QImage Witch(QSize size);
 QImage TrainYou(QSize size);
 // The time recorder of the save prompt: 1 resting, 2 punching a card, 3 the rare frame.
-QImage TimeRecorder(QSize size, int frame);
+QImage TimeRecorder(QSize size, int frame, int transparentRight);
 QImage TimeCardStrip(QSize size);
 QImage ClearCheer(QSize size);
 QImage ClearBanner(QSize size);
-QImage CompanyBuilding(QSize size);
+// The settings window's backdrop: the company on the left, a light panel for the fields.
+QImage SettingsBackdrop(QSize size);
 QImage Bouquet(QSize size);
+// The partner, full length, bowing with a bouquet in her hands.
+QImage PartnerWithBouquet(QSize size);
 // A neat card showing the words of a picture nobody has drawn yet.
 QImage WordCard(QSize size, const QString& words);
 

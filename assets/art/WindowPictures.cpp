@@ -136,24 +136,61 @@ std::optional<QImage> Icon(const Words& w, QSize size) {
     return std::nullopt;
 }
 
+// 1 resting, 2 punching the card, 3 the rare frame: by the words, else by the number.
+int TimeRecorderFrame(const Words& w) {
+    if (w.has("rare"))
+        return 3;
+    if (w.any("alternate", "punch"))
+        return 2;
+    if (w.has("rest"))
+        return 1;
+    const int frame = FrameOf(w.name);
+    return frame >= 1 && frame <= 3 ? frame : frame + 1;
+}
+
+// Pixels to leave transparent at the right, where a window's controls overlap the picture.
+int TransparentMargin(const Words& w) {
+    static const QRegularExpression margin(QStringLiteral(R"(rightmost (\d+) pixels)"));
+    const QRegularExpressionMatch match = margin.match(w.all);
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+// The volleyball colleagues as their descriptions ask, else the three rooftop heroines.
+Member ColleagueOf(const Words& w) {
+    if (w.any("older", "glasses"))
+        return Member::Boss;
+    if (w.has("woman"))
+        return Member::Sumire;
+    if (w.has(" man"))
+        return Member::Player;
+    const Member circle[] = {Member::Sumire, Member::Shiho, Member::Mako};
+    return circle[(FrameOf(w.name) + 2) % 3];
+}
+
 // Pictures whose own words say what they are, even when they show one of the cast.
 std::optional<QImage> Special(const Words& w, QSize size) {
+    if (w.name.contains(QStringLiteral("setting")) || w.name.contains(QStringLiteral("setprop")))
+        return SettingsBackdrop(size);
     if (w.any("witch", "魔女"))
         return Witch(size);
-    if (w.any("train", "電車") || w.has(" you"))
+    static const QRegularExpression you(QStringLiteral(R"(\byou\b)"));
+    if (w.any("train", "電車") || you.match(w.all).hasMatch())
         return TrainYou(size);
     if (w.any("timecard", "time-card", "time card", "タイムカード", "recorder")) {
-        if (w.any("deco", "strip") || size.width() != size.height())
+        static const QRegularExpression strip(QStringLiteral("deco|strip|stamp"));
+        if (strip.match(w.name).hasMatch() || size.width() != size.height())
             return TimeCardStrip(size);
-        const int frame = FrameOf(w.name);
-        return TimeRecorder(size, frame >= 1 && frame <= 3 ? frame : frame + 1);
+        return TimeRecorder(size, TimeRecorderFrame(w), TransparentMargin(w));
     }
     if (w.any("clear", "クリア"))
         return size.height() < size.width() * 0.6 ? ClearBanner(size) : ClearCheer(size);
-    if (w.any("ball", "ボール") && size.width() == size.height())
+    // Ball and hand by their names: descriptions mention ball games and handwriting too.
+    if (w.name.contains(QStringLiteral("ball")) && size.width() == size.height())
         return Volleyball(size.width());
-    if (w.has("hand") && !w.has("handset"))
+    if (w.name.contains(QStringLiteral("hand")) && size.width() > size.height())
         return TossingHand(size);
+    if (w.any("bouquet", "花束"))
+        return PartnerWithBouquet(size);
     return std::nullopt;
 }
 
@@ -162,8 +199,6 @@ std::optional<QImage> Scenery(const Words& w, QSize size) {
         return Scaled(KaraokeRoom(), size);
     if (w.any("yamate", "word-chain", "word chain", "wordchain", "山手線"))
         return Scaled(PartyRoom(), size);
-    if (w.any("setting", "setprop", "設定"))
-        return CompanyBuilding(size);
     if (w.any("deco", "飾り"))
         return Bouquet(size);
     if (w.any("office", "事務所"))
@@ -172,13 +207,13 @@ std::optional<QImage> Scenery(const Words& w, QSize size) {
 }
 
 std::optional<QImage> Cast(const Words& w, QSize size) {
-    const bool volleyball = w.any("volley", "colleague", "バレー");
-    std::optional<Member> member = MemberIn(w);
-    if (!member && volleyball) {
-        // The three colleagues of the volleyball circle are the rooftop heroines.
-        const Member circle[] = {Member::Sumire, Member::Shiho, Member::Mako};
-        member = circle[(FrameOf(w.name) + 2) % 3];
+    if (w.any("colleague")) {
+        const Outfit outfit = w.has("shirt")             ? Outfit::Blouse
+                              : w.any("uniform", "vest") ? Outfit::Vest
+                                                         : Outfit::Sport;
+        return FullFigure(size, ColleagueOf(w), outfit, true);
     }
+    const std::optional<Member> member = MemberIn(w);
     if (!member && w.any("piece", "work")) {
         if (w.has("piece") && !w.has("work"))
             return Piece(size, Member::Player, FrameOf(w.name));
@@ -188,12 +223,17 @@ std::optional<QImage> Cast(const Words& w, QSize size) {
         return std::nullopt;
     if (size.width() <= 24)
         return Piece(size, *member, FrameOf(w.name));
-    const Outfit outfit = volleyball                                         ? Outfit::Sport
+    const Outfit outfit = w.any("volley", "バレー")                          ? Outfit::Sport
                           : w.any("bar", "party", "yamate", "word", "drink") ? Outfit::Casual
                                                                              : LookOf(*member).work;
     if (size.height() >= 2 * size.width())
-        return FullFigure(size, *member, outfit);
-    return Portrait(size, *member, outfit);
+        return FullFigure(size, *member, outfit, false);
+    const Drink drink = w.any("beer", "mug") ? Drink::Beer
+                        : w.has("cocktail")  ? Drink::Cocktail
+                        : QRegularExpression(QStringLiteral(R"(\bglass\b)")).match(w.all).hasMatch()
+                            ? Drink::Glass
+                            : Drink::None;
+    return Portrait(size, *member, outfit, drink);
 }
 
 } // namespace

@@ -4,13 +4,17 @@
 // build always produces the same files.
 //
 // Usage: qvn_artgen <game data directory> <built-in directory> <icon file> <manifest>...
+// Beside the icon it also leaves two proof sheets: contact-sheet.png and composites.png.
 
 #include "Icons.h"
+#include "Preview.h"
 #include "StoryPictures.h"
 #include "WindowPictures.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QSet>
 #include <cstdio>
 
@@ -23,7 +27,8 @@ bool Save(const QImage& image, const QString& path) {
     return false;
 }
 
-bool MakeBuiltIns(const QDir& directory, const QStringList& manifests) {
+bool MakeBuiltIns(const QDir& directory, const QStringList& manifests,
+                  QHash<QString, QImage>& made) {
     QString problems;
     QSet<QString> done;
     bool ok = true;
@@ -32,7 +37,9 @@ bool MakeBuiltIns(const QDir& directory, const QStringList& manifests) {
             if (done.contains(request.name))
                 continue;
             done.insert(request.name);
-            ok = Save(art::DrawBuiltIn(request), directory.filePath(request.name + ".png")) && ok;
+            const QImage image = art::DrawBuiltIn(request);
+            made.insert(QStringLiteral(":") + request.name, image);
+            ok = Save(image, directory.filePath(request.name + ".png")) && ok;
         }
     }
     if (!problems.isEmpty())
@@ -58,11 +65,17 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(builtIn.path());
 
     bool ok = true;
+    QHash<QString, QImage> made;
     art::MakeStoryPictures([&](const QString& key, const QImage& image) {
+        made.insert(key, image);
         ok = Save(image, gameData.filePath(key + ".p42")) && ok;
     });
-    ok = MakeBuiltIns(builtIn, arguments.mid(4)) && ok;
-    ok = Save(art::Portrait(QSize(256, 256), art::Member::Kona, art::Outfit::Suit), arguments[3]) &&
-         ok;
+    const QImage composites = art::Composites(made);
+    ok = MakeBuiltIns(builtIn, arguments.mid(4), made) && ok;
+    const QImage icon = art::Portrait(QSize(256, 256), art::Member::Kona, art::Outfit::Suit);
+    ok = Save(icon, arguments[3]) && ok;
+    const QDir proofs = QFileInfo(arguments[3]).dir();
+    ok = Save(art::ContactSheet(made), proofs.filePath(QStringLiteral("contact-sheet.png"))) && ok;
+    ok = Save(composites, proofs.filePath(QStringLiteral("composites.png"))) && ok;
     return ok ? 0 : 1;
 }

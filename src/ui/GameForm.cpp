@@ -52,6 +52,26 @@ void GameForm::moveTwips(int leftTwips, int topTwips) {
     move(TwipsToPixels(leftTwips), TwipsToPixels(topTwips));
 }
 
+void GameForm::setPlacement(std::function<void()> place) {
+    m_placement = std::move(place);
+    m_placedFrame = frameMargins();
+}
+
+QMargins GameForm::frameMargins() const {
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+void GameForm::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (m_placement && frameMargins() != m_placedFrame) {
+        m_placedFrame = frameMargins();
+        m_placement();
+    }
+}
+
 void GameForm::beginProgramUnload() {
     m_programUnload = true;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QMargins>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 class QCloseEvent;
 
@@ -32,14 +34,24 @@ public:
     int outerHeightTwips() const;
     void moveTwips(int leftTwips, int topTwips);
 
+    // The placement procedures register how the window was placed. The window manager puts
+    // its frame around a window only after it is shown; when the frame arrives and moves the
+    // window, the placement runs again so that outer sizes count the frame.
+    void setPlacement(std::function<void()> place);
+
     // Called by SharedForm::Unload: the close that follows is the program's own.
     void beginProgramUnload();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
+    QMargins frameMargins() const;
+
     bool m_programUnload = false;
+    std::function<void()> m_placement;
+    QMargins m_placedFrame;
 };
 
 // Player close of a main window: the music stops and the program ends.

@@ -447,53 +447,57 @@ QImage TimeCardStrip(QSize size) {
     return s.done();
 }
 
-QImage ClearCheer(QSize size) {
-    Sheet s(size);
-    QPainter& p = s.painter;
-    p.fillRect(QRectF(0, 0, s.w(), s.h()),
-               Vertical(0, s.h(), QColor(255, 245, 200), QColor(255, 210, 150)));
+QImage ClearPicture(QSize size, bool announced) {
+    // Drawn at the full picture's proportions, then cut to the size asked for: the announced
+    // picture is laid over the top part of the first, so both share one drawing.
+    const double w = size.width();
+    const double h = w * 0.8;
+    QImage image = Canvas(size.width(), int(h));
+    QPainter p(&image);
+    Prepare(p);
+    p.fillRect(QRectF(0, 0, w, h), Vertical(0, h, QColor(190, 230, 255), QColor(240, 250, 255)));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 130));
     for (int i = 0; i < 16; ++i) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 255, 255, 120));
         const double a = i * M_PI / 8;
         QPainterPath ray;
-        ray.moveTo(s.w() / 2, s.h() * 0.45);
-        ray.lineTo(s.w() / 2 + s.w() * std::cos(a - 0.08),
-                   s.h() * 0.45 + s.w() * std::sin(a - 0.08));
-        ray.lineTo(s.w() / 2 + s.w() * std::cos(a + 0.08),
-                   s.h() * 0.45 + s.w() * std::sin(a + 0.08));
+        ray.moveTo(w / 2, h * 0.55);
+        ray.lineTo(w / 2 + w * std::cos(a - 0.08), h * 0.55 + w * std::sin(a - 0.08));
+        ray.lineTo(w / 2 + w * std::cos(a + 0.08), h * 0.55 + w * std::sin(a + 0.08));
         ray.closeSubpath();
         p.drawPath(ray);
     }
+    // Papers flying for joy.
+    for (int i = 0; i < 7; ++i) {
+        p.save();
+        p.translate(w * (0.08 + 0.14 * i), h * (0.3 + 0.45 * ((i * 37) % 10) / 10.0));
+        p.rotate(-30 + i * 17);
+        Ink(p, Rounded(QRectF(-9, -12, 18, 24), 2), QColor(255, 255, 250), 1);
+        p.restore();
+    }
     Pose pose;
-    pose.head = s.h() * 0.42;
-    pose.mouth = QPointF(s.w() * 0.5, s.h() * 0.5);
-    pose.expression = Expression::Happy;
+    pose.head = w * 0.33;
+    pose.mouth = QPointF(w * 0.5, h * 0.56);
+    pose.expression = announced ? Expression::Happy : Expression::Smile;
     pose.outfit = Outfit::Suit;
-    pose.armRaised = true;
+    pose.bothArmsRaised = true;
+    pose.blush = true;
     DrawFigure(p, LookOf(Member::Kona), pose);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 200, 40));
-    for (const QPointF& at :
-         {QPointF(0.12, 0.2), QPointF(0.85, 0.15), QPointF(0.1, 0.75), QPointF(0.9, 0.7)})
-        p.drawPath(Star(at.x() * s.w(), at.y() * s.h(), s.w() * 0.05, s.w() * 0.02, 5));
-    p.setPen(QPen(QColor(220, 120, 40), 3));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(1.5, 1.5, s.w() - 3, s.h() - 3));
-    return s.done();
-}
-
-QImage ClearBanner(QSize size) {
-    Sheet s(size);
-    QPainter& p = s.painter;
-    Ink(p, Rounded(QRectF(3, 3, s.w() - 6, s.h() - 6), s.h() * 0.25),
-        QBrush(Vertical(0, s.h(), QColor(255, 120, 90), QColor(230, 60, 90))), QColor(150, 30, 50),
-        3);
-    OutlinedCaption(p, QRectF(0, 0, s.w(), s.h() * 0.62), QStringLiteral("GAME CLEAR!"),
-                    s.h() * 0.32, QColor(255, 240, 120), QColor(120, 20, 40), 5);
-    Caption(p, QRectF(0, s.h() * 0.55, s.w(), s.h() * 0.35), QStringLiteral("お仕事完了！"),
-            s.h() * 0.2, Qt::white);
-    return s.done();
+    // The banner space at the top, filled once the game is cleared.
+    const QRectF banner(w * 0.06, h * 0.03, w * 0.88, h * 0.2);
+    p.setPen(QPen(QColor(230, 120, 120), 2, Qt::DashLine));
+    p.setBrush(QColor(255, 255, 255, 150));
+    p.drawRoundedRect(banner, 8, 8);
+    if (announced) {
+        Ink(p, Rounded(banner, 8),
+            QBrush(Vertical(banner.top(), banner.bottom(), QColor(255, 250, 235),
+                            QColor(255, 225, 200))),
+            QColor(220, 60, 60), 2.5);
+        OutlinedCaption(p, banner, QStringLiteral("お仕事完了！"), banner.height() * 0.7,
+                        QColor(225, 30, 40), Qt::white, 4);
+    }
+    p.end();
+    return image.copy(0, 0, size.width(), size.height());
 }
 
 QImage SettingsBackdrop(QSize size) {

@@ -29,8 +29,10 @@ QImage TrainYou(QSize size);
 // The time recorder of the save prompt: 1 resting, 2 punching a card, 3 the rare frame.
 QImage TimeRecorder(QSize size, int frame, int transparentRight);
 QImage TimeCardStrip(QSize size);
-QImage ClearCheer(QSize size);
-QImage ClearBanner(QSize size);
+// The board game's clear picture: the partner jumping for joy under an empty banner; the
+// announced one has the banner filled in and her eyes smiling shut, and is cut to the height
+// asked for, so that it lies exactly over the top part of the first.
+QImage ClearPicture(QSize size, bool announced);
 // The settings window's backdrop: the company on the left, a light panel for the fields.
 QImage SettingsBackdrop(QSize size);
 QImage Bouquet(QSize size);

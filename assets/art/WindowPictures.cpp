@@ -183,7 +183,7 @@ std::optional<QImage> Special(const Words& w, QSize size) {
         return TimeRecorder(size, TimeRecorderFrame(w), TransparentMargin(w));
     }
     if (w.any("clear", "クリア"))
-        return size.height() < size.width() * 0.6 ? ClearBanner(size) : ClearCheer(size);
+        return ClearPicture(size, size.height() < size.width() * 0.6);
     // Ball and hand by their names: descriptions mention ball games and handwriting too.
     if (w.name.contains(QStringLiteral("ball")) && size.width() == size.height())
         return Volleyball(size.width());

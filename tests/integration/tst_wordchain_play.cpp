@@ -27,8 +27,8 @@ private slots:
     void scriptedPlayerWinsWithTheShippedThemes();
     void outAnswerStartsANewAttempt();
     void giveUpIsOfferedFromTheSixthAttemptAndSkipsTheFanfare();
-    void themeWithTooFewCorrectWordsEndsTheAttemptAtOnce();
-    void hundredFailedAttemptsAreNotTakenForGivingUp();
+    void themeWithTooFewCorrectWordsEndsEachAttemptAtOnce_data();
+    void themeWithTooFewCorrectWordsEndsEachAttemptAtOnce();
     void missingThemeFileSkipsTheGame();
 
 private:
@@ -105,30 +105,26 @@ void WordChainPlayTest::giveUpIsOfferedFromTheSixthAttemptAndSkipsTheFanfare() {
     QVERIFY(!m_audio->midiPlayed.contains(QStringLiteral("wgfanf.mid")));
 }
 
-void WordChainPlayTest::themeWithTooFewCorrectWordsEndsTheAttemptAtOnce() {
-    m_data->write("YamateG.K", "色,赤,青,黄,＊犬,＊猫,＊鳥,＊馬,＊牛,＊羊,//\n");
-    ScriptedPlayer player;
-    WordChainMoves moves(player, m_audio);
-    moves.giveUpInAttempt = 6;
-
-    QVN::PlayWordChainGame();
-
-    QCOMPARE(moves.attempts, 6);
-    QCOMPARE(claps(), 0);
-    QCOMPARE(moves.verdicts, QStringList(5, QStringLiteral("トライアゲイン！")));
+void WordChainPlayTest::themeWithTooFewCorrectWordsEndsEachAttemptAtOnce_data() {
+    QTest::addColumn<int>("giveUpInAttempt");
+    QTest::newRow("first offer") << 6;
+    // A count of 100 attempts used to stand for giving up, so the hundred-and-first attempt
+    // ended the game by itself.
+    QTest::newRow("after a hundred outs") << 102;
 }
 
-// A count of 100 attempts used to stand for giving up, so the hundred-and-first attempt ended
-// the game by itself.
-void WordChainPlayTest::hundredFailedAttemptsAreNotTakenForGivingUp() {
+void WordChainPlayTest::themeWithTooFewCorrectWordsEndsEachAttemptAtOnce() {
+    QFETCH(int, giveUpInAttempt);
     m_data->write("YamateG.K", "色,赤,青,黄,＊犬,＊猫,＊鳥,＊馬,＊牛,＊羊,//\n");
     ScriptedPlayer player;
     WordChainMoves moves(player, m_audio);
-    moves.giveUpInAttempt = 102;
+    moves.giveUpInAttempt = giveUpInAttempt;
 
     QVN::PlayWordChainGame();
 
-    QCOMPARE(moves.attempts, 102);
+    QCOMPARE(moves.attempts, giveUpInAttempt);
+    QCOMPARE(claps(), 0);
+    QCOMPARE(moves.verdicts, QStringList(giveUpInAttempt - 1, QStringLiteral("トライアゲイン！")));
     QCOMPARE(int(QVN::GiveUpPressed), -1);
 }
 

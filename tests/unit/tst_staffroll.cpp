@@ -1,10 +1,12 @@
 #include "endings/QVNEnd.h"
 #include "endings/StaffRoll.h"
+#include "platform/GameFiles.h"
 #include "platform/Screen.h"
 #include "support/DataDirectory.h"
 #include "support/FakeAudioEngine.h"
 #include "support/TestEnvironment.h"
 
+#include <QDir>
 #include <QStringDecoder>
 #include <QtTest>
 
@@ -21,6 +23,7 @@ class StaffRollTest : public QObject {
 private slots:
     void rollFileBecomesTheText_data();
     void rollFileBecomesTheText();
+    void shippedRollFitsTheSheet();
     void oneLineRollStillWaitsForTheSong();
     void shortSongStillWaitsForTheSheet();
     void closingTheRollStopsTheSongAndGoesOn();
@@ -46,6 +49,21 @@ void StaffRollTest::rollFileBecomesTheText() {
     if (!file.isNull())
         data.write("ROLL.p42", file);
     QCOMPARE(QVN::StaffRollText(), text);
+}
+
+void StaffRollTest::shippedRollFitsTheSheet() {
+    TestEnvironment environment;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(platform::GameDataDirectory());
+    const QString text = QVN::StaffRollText();
+    QDir::setCurrent(previous);
+    QVERIFY(text.contains("Tervo"));
+    QVNEnd& roll = SharedForm<QVNEnd>::get();
+    roll.prepareRoll(text);
+    const QSize needed = roll.Label1.sizeHint();
+    QVERIFY2(needed.height() <= roll.Label1.height(), "the roll is cut off at the bottom");
+    QVERIFY2(needed.width() <= roll.Label1.width(), "a roll line is cut off at the sides");
+    SharedForm<QVNEnd>::Unload();
 }
 
 void StaffRollTest::oneLineRollStillWaitsForTheSong() {

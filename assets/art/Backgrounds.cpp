@@ -524,13 +524,35 @@ QImage KaraokeRoom() {
         p.drawLine(QPointF(240 + i * 6, 10), QPointF(240 + i * 6, 46));
     }
     Stars(p, kAll, 60, 61);
+    // The song screen on the wall, with its lyric line and a microphone on a stand.
+    const QRectF screen(130, 60, 220, 130);
+    QPainterPath frame;
+    frame.addRoundedRect(screen.adjusted(-6, -6, 6, 6), 6, 6);
+    Ink(p, frame, QColor(30, 30, 40), 2);
+    p.fillRect(screen,
+               Vertical(screen.top(), screen.bottom(), QColor(40, 90, 170), QColor(150, 80, 170)));
+    p.save();
+    p.setClipRect(screen);
+    Skyline(p, QRectF(screen.left(), screen.bottom() - 50, screen.width(), 50), QColor(60, 50, 110),
+            true, 63);
+    p.restore();
+    p.fillRect(QRectF(screen.left() + 14, screen.bottom() - 30, screen.width() - 28, 18),
+               QColor(0, 0, 0, 110));
+    p.fillRect(QRectF(screen.left() + 20, screen.bottom() - 25, 110, 8), QColor(255, 220, 90));
+    p.fillRect(QRectF(screen.left() + 130, screen.bottom() - 25, 60, 8),
+               QColor(255, 255, 255, 200));
+    p.setPen(QPen(QColor(70, 70, 80), 3));
+    p.drawLine(QPointF(420, 330), QPointF(420, 170));
+    QPainterPath mic;
+    mic.addRoundedRect(QRectF(413, 150, 14, 26), 6, 6);
+    Ink(p, mic, QColor(200, 200, 215), 1.5);
     // The sofa along the bottom and the music notes.
     QPainterPath sofa;
-    sofa.addRoundedRect(QRectF(-20, 230, 520, 150), 30, 30);
+    sofa.addRoundedRect(QRectF(-20, 250, 520, 150), 30, 30);
     Ink(p, sofa, QColor(120, 40, 70), 2);
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 8; ++i) {
-        const QPointF at(30 + i * 60, 140 + 40 * Scatter(62, i));
+        const QPointF at(30 + i * 60, 215 + 20 * Scatter(62, i));
         p.setBrush(beams[i % 3]);
         p.drawEllipse(at, 6, 5);
         p.fillRect(QRectF(at.x() + 4, at.y() - 22, 2.5, 22), beams[i % 3]);

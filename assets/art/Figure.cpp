@@ -384,12 +384,18 @@ QPainterPath ArmPath(const Frame& f, double s, double side) {
 }
 
 QPainterPath RaisedArmPath(const Frame& f, double s, double side) {
+    // Upper arm out to the elbow, forearm up to the wrist: a sleeve that tapers a little.
     QPainterPath path;
-    path.moveTo(f.at(side * 0.5, s + 0.1));
-    path.cubicTo(f.at(side * 0.75, s - 0.05), f.at(side * 0.95, s - 0.4),
+    path.moveTo(f.at(side * 0.5, s + 0.05));
+    path.cubicTo(f.at(side * 0.8, s - 0.02), f.at(side * 1.02, s - 0.1),
+                 f.at(side * 1.1, s - 0.32));
+    path.cubicTo(f.at(side * 1.12, s - 0.55), f.at(side * 1.04, s - 0.8),
                  f.at(side * 1.0, s - 0.95));
-    path.lineTo(f.at(side * 0.8, s - 1.0));
-    path.cubicTo(f.at(side * 0.78, s - 0.5), f.at(side * 0.65, s - 0.2), f.at(side * 0.5, s + 0.4));
+    path.lineTo(f.at(side * 0.8, s - 0.95));
+    path.cubicTo(f.at(side * 0.84, s - 0.75), f.at(side * 0.9, s - 0.5),
+                 f.at(side * 0.86, s - 0.32));
+    path.cubicTo(f.at(side * 0.8, s - 0.15), f.at(side * 0.65, s + 0.2),
+                 f.at(side * 0.55, s + 0.4));
     path.closeSubpath();
     return path;
 }

@@ -208,7 +208,7 @@ std::optional<QImage> Scenery(const Words& w, QSize size) {
 
 std::optional<QImage> Cast(const Words& w, QSize size) {
     if (w.any("colleague")) {
-        const Outfit outfit = w.has("shirt")             ? Outfit::Blouse
+        const Outfit outfit = w.any("shirt", "sleeve")   ? Outfit::Blouse
                               : w.any("uniform", "vest") ? Outfit::Vest
                                                          : Outfit::Sport;
         return FullFigure(size, ColleagueOf(w), outfit, true);

@@ -8,8 +8,8 @@
 #include "core/Main.h"
 #include "platform/Pacing.h"
 #include "platform/Screen.h"
-#include "ui/GameTimer.h"
 #include "sound/TR_Midi.h"
+#include "ui/GameTimer.h"
 
 namespace QVN {
 namespace {

@@ -72,7 +72,11 @@ void WorkGame::Timer1_Timer() {
     TR_Midi::KeepMidiPlaying();
 }
 
+// A board left hidden behind the game-over window stays still: that window takes its answer
+// from the animation phase the two share.
 void WorkGame::Timer2_Timer() {
+    if (!isVisible())
+        return;
     BlinkToggle = BlinkToggle ? kFalse : kTrue;
     AnimationPhase = BlinkToggle ? 1 : 0;
     PlacePartner(PartnerX, PartnerY);

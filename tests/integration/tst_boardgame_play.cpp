@@ -12,6 +12,7 @@
 #include "ui/MainMessage.h"
 
 #include <QGroupBox>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace QVN;
@@ -123,8 +124,17 @@ void BoardGamePlayTest::losesAtClosingTimeAndReachesGameOver() {
         return false;
     };
 
+    // The player takes a while over the game-over answer; the board left behind must not
+    // answer for him through the animation phase the two windows share.
+    int ticksThinking = 0;
+    scripted.addHandler([&ticksThinking] {
+        return SharedForm<GOverform>::IsLoaded() &&
+               SharedForm<GOverform>::get().Command1[1]->isVisible() && ++ticksThinking < 100;
+    });
+
     QVERIFY_THROWS_EXCEPTION(platform::ProgramEnded, PlayWorkGame());
-    QCOMPARE(scripted.lines.size(), 2); // the witch's offer and her farewell
+    QCOMPARE(scripted.lines.size(), 2);        // the witch's offer and her farewell
+    QCOMPARE(ReadKey(Key::NXTCHK), QString()); // quit, not undo
 
     QCOMPARE(player.messages.count(kImeWarning), cycles);
     QCOMPARE(ClockHour, ClosingHour + 0.5F);

@@ -12,11 +12,14 @@
 
 namespace {
 
-// 240 beats a minute: one sixteenth every 62.5 ms, twice the pace a player ignoring the file's
-// tempo would keep. An unusual division shows whether ticks are counted in the file's own unit.
+// An unusual division shows whether ticks are counted in the file's own unit.
 constexpr int DivisionTicks = 120;
 constexpr int QuarterMicroseconds = 250000;
-constexpr double SixteenthMs = QuarterMicroseconds / 4000.0;
+// The tempo test's tune runs at 600 beats a minute, five times the pace of the default tempo a
+// player ignoring the file's tempo would keep, so that a busy machine cannot blur the two.
+constexpr int FastQuarterMicroseconds = 100000;
+constexpr double FastSixteenthMs = FastQuarterMicroseconds / 4000.0;
+constexpr double DefaultSixteenthMs = 500000 / 4000.0;
 
 // Waits in real time (the audio thread runs meanwhile) until the condition holds.
 template <class Condition> bool waitFor(Condition condition, int timeoutMs) {
@@ -56,7 +59,7 @@ void SoundEngineTest::initTestCase() {
     QVERIFY(m_data.isValid());
     const QDir data(m_data.path());
     QVERIFY(WriteFile(data.filePath("tune.mid"),
-                      MidiFileOfSixteenths(DivisionTicks, QuarterMicroseconds, 16)));
+                      MidiFileOfSixteenths(DivisionTicks, FastQuarterMicroseconds, 64)));
     QVERIFY(WriteFile(data.filePath("short tune.mid"),
                       MidiFileOfSixteenths(DivisionTicks, QuarterMicroseconds, 4)));
     QVERIFY(WriteFile(data.filePath("cut.mid"),
@@ -89,11 +92,10 @@ void SoundEngineTest::musicCountsSixteenthsAtTheFilesTempo() {
     QVERIFY(TR_Midi::IsMidiPlaying());
     QVERIFY(TR_Midi::GetMidiPosition() < 2);
 
-    QVERIFY(waitFor([] { return TR_Midi::GetMidiPosition() >= 8; }, 5000));
-    // Eight sixteenths take 500 ms at the file's tempo and 1000 ms at the default one; the
-    // margins leave room for a busy machine.
-    QCOMPARE_GE(clock.elapsed(), qint64(8 * SixteenthMs * 0.8));
-    QCOMPARE_LT(clock.elapsed(), qint64(16 * SixteenthMs * 0.95));
+    QVERIFY(waitFor([] { return TR_Midi::GetMidiPosition() >= 24; }, 8000));
+    // 24 sixteenths take 600 ms at the file's tempo and 3000 ms at the default one.
+    QCOMPARE_GE(clock.elapsed(), qint64(24 * FastSixteenthMs * 0.8));
+    QCOMPARE_LT(clock.elapsed(), qint64(24 * DefaultSixteenthMs * 0.9));
     QVERIFY(TR_Midi::IsMidiPlaying());
 
     TR_Midi::CloseMidi();

@@ -55,13 +55,6 @@ public:
         QVN::PlayerFamilyName = QStringLiteral("山田");
         QVN::PlayerGivenName = QStringLiteral("太郎");
         player.addHandler([this] { return record(); });
-        // A game that waits for its fanfare to end gets it over at once.
-        m_fanfares.setInterval(1);
-        QObject::connect(&m_fanfares, &QTimer::timeout, [this] {
-            if (audio.openMidi == QStringLiteral("wgfanf.mid") && audio.midiPlaying())
-                audio.finishPiece();
-        });
-        m_fanfares.start();
     }
 
     // The stage at the first line whose text contains the fragment.
@@ -80,8 +73,6 @@ public:
     QList<Snapshot> snapshots;
 
 private:
-    QTimer m_fanfares;
-
     bool record() {
         if (!SharedForm<MainMessage>::IsLoaded() || !SharedForm<MainPicture>::IsLoaded())
             return false;

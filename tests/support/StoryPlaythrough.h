@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QStringList>
+#include <memory>
+
+class DataDirectory;
+class FakeAudioEngine;
+class KaraokePlayer;
+class ScriptedPlayer;
+class VolleyballPlayer;
+class WordChainMoves;
+
+// A whole game as a person plays it: the settings window, every chapter with its lines and
+// choices, each mini-game played to a clear, the save prompts accepted, the endings. It runs in
+// a working directory holding the game's own data files.
+class StoryPlaythrough {
+public:
+    // Choices are answered by caption, in order.
+    StoryPlaythrough(FakeAudioEngine& audio, const QStringList& answers, bool continueGame);
+    ~StoryPlaythrough();
+    StoryPlaythrough(const StoryPlaythrough&) = delete;
+    StoryPlaythrough& operator=(const StoryPlaythrough&) = delete;
+
+    // From the launcher's hand-over to the completion summary; false when the hand-over failed.
+    bool play();
+
+    ScriptedPlayer& player() { return *m_player; }
+
+private:
+    std::unique_ptr<DataDirectory> m_data;
+    std::unique_ptr<ScriptedPlayer> m_player;
+    std::unique_ptr<VolleyballPlayer> m_volleyball;
+    std::unique_ptr<KaraokePlayer> m_karaoke;
+    std::unique_ptr<WordChainMoves> m_wordChain;
+};

@@ -137,9 +137,8 @@ void Festival(QPainter& p) {
     }
     p.fillRect(QRectF(0, 250, kSceneWidth, 110), QColor(60, 40, 40));
     for (int i = 0; i < 4; ++i) {
-        QPainterPath roof;
-        roof.addRect(QRectF(i * 125, 230, 115, 24));
-        Ink(p, roof, i % 2 ? QColor(230, 80, 70) : QColor(250, 250, 250), 1);
+        InkRect(p, QRectF(i * 125, 230, 115, 24),
+                i % 2 ? QColor(230, 80, 70) : QColor(250, 250, 250), 1);
     }
 }
 
@@ -171,9 +170,7 @@ void Restaurant(QPainter& p) {
     Skyline(p, QRectF(0, 130, kSceneWidth, 130), QColor(30, 30, 60), true, 80);
     WindowFrame(p, QRectF(0, 0, kSceneWidth, 260), QColor(40, 35, 45), 3);
     p.fillRect(QRectF(0, 260, kSceneWidth, 100), QColor(60, 40, 50));
-    QPainterPath cloth;
-    cloth.addRect(QRectF(0, 290, kSceneWidth, 70));
-    Ink(p, cloth, QColor(245, 240, 235), 1);
+    InkRect(p, QRectF(0, 290, kSceneWidth, 70), QColor(245, 240, 235), 1);
     Glow(p, QPointF(430, 285), 50, QColor(255, 200, 120));
     p.fillRect(QRectF(426, 270, 8, 22), QColor(250, 245, 230));
     p.setPen(Qt::NoPen);

@@ -465,6 +465,27 @@ void DrawTie(QPainter& p, const Frame& f, double s, const QColor& colour) {
     Ink(p, tie, colour, f.len(0.01));
 }
 
+// The rib of a round neckline, as on a T-shirt or a sweater.
+void DrawRoundNeck(QPainter& p, const Frame& f, double s, double halfWidth, const QColor& colour,
+                   double thickness) {
+    QPainterPath neck;
+    neck.moveTo(f.at(-halfWidth, s - 0.03));
+    neck.quadTo(f.at(0, s + 0.2), f.at(halfWidth, s - 0.03));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(colour, f.len(thickness), Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(neck);
+}
+
+// The opening at the neck of a jacket or robe, showing what is worn under it.
+void DrawNeckVee(QPainter& p, const Frame& f, double s, double depth, const QColor& colour) {
+    QPainterPath vee;
+    vee.moveTo(f.at(-0.2, s - 0.02));
+    vee.lineTo(f.at(0.2, s - 0.02));
+    vee.lineTo(f.at(0, s + depth));
+    vee.closeSubpath();
+    Ink(p, vee, colour, f.len(0.01));
+}
+
 void DrawGarmentDetails(QPainter& p, const Look& look, const Pose& pose, const Frame& f, double s) {
     const QColor line = Darker(look.garment, 0.55);
     switch (pose.outfit) {
@@ -473,12 +494,7 @@ void DrawGarmentDetails(QPainter& p, const Look& look, const Pose& pose, const F
     case Outfit::Vest:
     case Outfit::Cardigan: {
         // The blouse in the V of the jacket, the lapels, and the buttons.
-        QPainterPath vee;
-        vee.moveTo(f.at(-0.2, s - 0.02));
-        vee.lineTo(f.at(0.2, s - 0.02));
-        vee.lineTo(f.at(0, s + 0.75));
-        vee.closeSubpath();
-        Ink(p, vee, QColor(250, 250, 252), f.len(0.01));
+        DrawNeckVee(p, f, s, 0.75, QColor(250, 250, 252));
         if (pose.outfit == Outfit::Cardigan) {
             p.setPen(QPen(Darker(look.garment, 0.3), f.len(0.012)));
             p.setBrush(look.garment);
@@ -531,23 +547,13 @@ void DrawGarmentDetails(QPainter& p, const Look& look, const Pose& pose, const F
         break;
     }
     case Outfit::Sport: {
-        QPainterPath collar;
-        collar.moveTo(f.at(-0.18, s - 0.03));
-        collar.quadTo(f.at(0, s + 0.2), f.at(0.18, s - 0.03));
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(look.accent, f.len(0.05), Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(collar);
+        DrawRoundNeck(p, f, s, 0.18, look.accent, 0.05);
         Caption(p, QRectF(f.at(-0.3, s + 0.45), QSizeF(f.len(0.6), f.len(0.5))),
                 QStringLiteral("8"), f.len(0.42), look.accent);
         break;
     }
     case Outfit::Casual: {
-        QPainterPath neck;
-        neck.moveTo(f.at(-0.2, s - 0.03));
-        neck.quadTo(f.at(0, s + 0.2), f.at(0.2, s - 0.03));
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(Lighter(look.accent, 0.5), f.len(0.04), Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(neck);
+        DrawRoundNeck(p, f, s, 0.2, Lighter(look.accent, 0.5), 0.04);
         break;
     }
     case Outfit::Dress: {
@@ -565,12 +571,7 @@ void DrawGarmentDetails(QPainter& p, const Look& look, const Pose& pose, const F
         break;
     }
     case Outfit::Witch: {
-        QPainterPath cape;
-        cape.moveTo(f.at(-0.2, s - 0.03));
-        cape.lineTo(f.at(0.2, s - 0.03));
-        cape.lineTo(f.at(0, s + 0.3));
-        cape.closeSubpath();
-        Ink(p, cape, QColor(150, 90, 190), f.len(0.01));
+        DrawNeckVee(p, f, s, 0.3, QColor(150, 90, 190));
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(250, 210, 90));
         p.drawPath(Star(f.x(0), f.y(s + 0.55), f.len(0.1), f.len(0.04), 5));
@@ -595,9 +596,7 @@ void DrawBody(QPainter& p, const Look& look, const Pose& pose, const Frame& f) {
         DrawSkirt(p, f, s, garment.lower, pose.outfit == Outfit::Sport, look.garment);
 
     // Neck.
-    QPainterPath neck;
-    neck.addRect(QRectF(f.at(-0.12, 0.3), f.at(0.12, s + 0.1)));
-    Ink(p, neck, SkinColour(), lineWidth);
+    InkRect(p, QRectF(f.at(-0.12, 0.3), f.at(0.12, s + 0.1)), SkinColour(), lineWidth);
     QColor neckShade = Darker(SkinColour(), 0.15);
     p.setPen(Qt::NoPen);
     p.setBrush(neckShade);
@@ -748,9 +747,7 @@ void DrawWitchHat(QPainter& p, const Frame& f) {
     cone.cubicTo(f.at(0.3, -1.2), f.at(0.4, -0.9), f.at(0.45, -0.52));
     cone.closeSubpath();
     Ink(p, cone, QColor(60, 42, 84), f.len(0.015));
-    QPainterPath band;
-    band.addRect(QRectF(f.at(-0.45, -0.66), f.at(0.45, -0.54)));
-    Ink(p, band, QColor(150, 90, 190), f.len(0.01));
+    InkRect(p, QRectF(f.at(-0.45, -0.66), f.at(0.45, -0.54)), QColor(150, 90, 190), f.len(0.01));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(250, 210, 90));
     p.drawPath(Star(f.x(0.12), f.y(-0.6), f.len(0.08), f.len(0.035), 5));

@@ -47,6 +47,19 @@ void Ink(QPainter& painter, const QPainterPath& path, const QBrush& fill, const 
     painter.drawPath(path);
 }
 
+void InkRect(QPainter& painter, const QRectF& rect, const QColor& fill, double lineWidth) {
+    QPainterPath path;
+    path.addRect(rect);
+    Ink(painter, path, fill, lineWidth);
+}
+
+void InkRect(QPainter& painter, const QRectF& rect, const QBrush& fill, const QColor& line,
+             double lineWidth) {
+    QPainterPath path;
+    path.addRect(rect);
+    Ink(painter, path, fill, line, lineWidth);
+}
+
 QLinearGradient Vertical(double top, double bottom, const QColor& upper, const QColor& lower) {
     QLinearGradient gradient(0, top, 0, bottom);
     gradient.setColorAt(0, upper);

@@ -25,6 +25,11 @@ void Ink(QPainter& painter, const QPainterPath& path, const QColor& fill, double
 void Ink(QPainter& painter, const QPainterPath& path, const QBrush& fill, const QColor& line,
          double lineWidth = 1.2);
 
+// A rectangle filled and outlined in the ink style.
+void InkRect(QPainter& painter, const QRectF& rect, const QColor& fill, double lineWidth = 1.2);
+void InkRect(QPainter& painter, const QRectF& rect, const QBrush& fill, const QColor& line,
+             double lineWidth = 1.2);
+
 QLinearGradient Vertical(double top, double bottom, const QColor& upper, const QColor& lower);
 
 // Text drawn with the game's gothic face, centred in the rectangle.

@@ -212,9 +212,7 @@ void RobotBody(QPainter& p, QPointF mouth) {
     tie.lineTo(mouth.x() - 12, top + 70);
     tie.closeSubpath();
     Ink(p, tie, QColor(190, 30, 40), 1.5);
-    QPainterPath neck;
-    neck.addRect(QRectF(mouth.x() - 18, mouth.y() + 20, 36, 14));
-    Ink(p, neck, QColor(140, 145, 160));
+    InkRect(p, QRectF(mouth.x() - 18, mouth.y() + 20, 36, 14), QColor(140, 145, 160));
 }
 
 } // namespace

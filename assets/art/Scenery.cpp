@@ -141,20 +141,15 @@ void Plant(QPainter& p, double x, double bottom, double size) {
 }
 
 void Desk(QPainter& p, const QRectF& top, const QColor& colour, bool monitor) {
-    QPainterPath front;
-    front.addRect(QRectF(top.left(), top.bottom(), top.width(), top.height() * 1.6));
-    Ink(p, front, Darker(colour, 0.2));
-    QPainterPath surface;
-    surface.addRect(top);
-    Ink(p, surface, colour);
+    InkRect(p, QRectF(top.left(), top.bottom(), top.width(), top.height() * 1.6),
+            Darker(colour, 0.2));
+    InkRect(p, top, colour);
     if (!monitor)
         return;
     const double w = top.width() * 0.32;
     const QRectF screen(top.center().x() - w / 2, top.top() - w * 0.75, w, w * 0.62);
-    QPainterPath stand;
-    stand.addRect(
-        QRectF(screen.center().x() - 3, screen.bottom(), 6, top.top() - screen.bottom() + 2));
-    Ink(p, stand, QColor(80, 80, 90));
+    InkRect(p, QRectF(screen.center().x() - 3, screen.bottom(), 6, top.top() - screen.bottom() + 2),
+            QColor(80, 80, 90));
     QPainterPath body;
     body.addRoundedRect(screen, 2, 2);
     Ink(p, body, QColor(60, 62, 72));

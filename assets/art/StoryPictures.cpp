@@ -118,7 +118,7 @@ void Partner(Studio& studio) {
                 kBarTableTop);
 
     // Her ending picture shares its talking overlay with the picture across the table.
-    Pose ending = Dressed(Member::Kona, across.head, Outfit::Dress, Expression::Smile);
+    Pose ending = AtWork(Member::Kona, {}, across.head);
     ending.blush = true;
     ending.mouth = across.mouth - Twips(3200, 2350) + Twips(3020, 2420);
     studio.body(QStringLiteral("end_kona"), Member::Kona, ending, Twips(480, 0));
@@ -169,7 +169,7 @@ void Endings(Studio& studio) {
         {"end_hojo", "end_hojo2", Member::Hojo, Twips(1200, 0), Twips(3300, 2820)},
     };
     for (const Ending& ending : endings) {
-        Pose pose = Dressed(ending.heroine, 140, Outfit::Dress);
+        Pose pose = AtWork(ending.heroine, {}, 140);
         pose.blush = true;
         studio.pair(QString::fromLatin1(ending.body), QString::fromLatin1(ending.mouth),
                     ending.heroine, pose, ending.bodyAt, ending.mouthAt);
@@ -178,12 +178,12 @@ void Endings(Studio& studio) {
     // ending, at its own position: both faces are built around the one mouth.
     const QPointF sumireMouthAt = Twips(3200, 2300);
     const QPointF shioMouthAt = Twips(3210, 2420);
-    Pose sumire = Dressed(Member::Sumire, 130, Outfit::Dress);
+    Pose sumire = AtWork(Member::Sumire, {}, 130);
     sumire.blush = true;
     sumire.mouth = sumireMouthAt + QPointF(22, 8.5);
     studio.body(QStringLiteral("end_sumire"), Member::Sumire, sumire, Twips(1080, 0));
     studio.mouth(QStringLiteral("end_sumire2"), sumire, sumireMouthAt);
-    Pose shio = Dressed(Member::Shio, 130, Outfit::Dress);
+    Pose shio = AtWork(Member::Shio, {}, 130);
     shio.blush = true;
     shio.mouth = sumire.mouth - sumireMouthAt + shioMouthAt;
     studio.body(QStringLiteral("end_shio"), Member::Shio, shio, Twips(1560, 0));

@@ -1,5 +1,6 @@
 #include "core/GameOver.h"
 
+#include "boardgame/BoardGame.h"
 #include "core/GOverform.h"
 #include "core/GameState.h"
 #include "core/SettingsKeys.h"
@@ -21,9 +22,10 @@ namespace {
 
 enum class Answer : Int16 { Undo = 1, Quit = 2 };
 
-// The board game's window (and any other window still up) leaves the screen. The program ends
-// after the game-over window whatever the player answers, so hiding is enough.
+// The board game's window is unloaded; any other window still up leaves the screen too. The
+// program ends after the game-over window whatever the player answers, so hiding is enough.
 void clearTheScreen() {
+    UnloadWorkGame();
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (qobject_cast<GameForm*>(window) && window->isVisible())
             window->hide();

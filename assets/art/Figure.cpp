@@ -3,6 +3,7 @@
 #include "Paint.h"
 
 #include <QPainterPath>
+#include <QPainterPathStroker>
 
 namespace art {
 
@@ -383,21 +384,24 @@ QPainterPath ArmPath(const Frame& f, double s, double side) {
     return path;
 }
 
-QPainterPath RaisedArmPath(const Frame& f, double s, double side) {
-    // Upper arm out to the elbow, forearm up to the wrist: a sleeve that tapers a little.
-    QPainterPath path;
-    path.moveTo(f.at(side * 0.5, s + 0.05));
-    path.cubicTo(f.at(side * 0.8, s - 0.02), f.at(side * 1.02, s - 0.1),
-                 f.at(side * 1.1, s - 0.32));
-    path.cubicTo(f.at(side * 1.12, s - 0.55), f.at(side * 1.04, s - 0.8),
-                 f.at(side * 1.0, s - 0.95));
-    path.lineTo(f.at(side * 0.8, s - 0.95));
-    path.cubicTo(f.at(side * 0.84, s - 0.75), f.at(side * 0.9, s - 0.5),
-                 f.at(side * 0.86, s - 0.32));
-    path.cubicTo(f.at(side * 0.8, s - 0.15), f.at(side * 0.65, s + 0.2),
-                 f.at(side * 0.55, s + 0.4));
-    path.closeSubpath();
-    return path;
+// The bone of a raised arm: from inside the shoulder out to the elbow, then up to the wrist.
+QPainterPath RaisedArmLine(const Frame& f, double s, double side) {
+    QPainterPath line;
+    line.moveTo(f.at(side * 0.5, s + 0.22));
+    line.cubicTo(f.at(side * 0.72, s + 0.12), f.at(side * 0.92, s - 0.05),
+                 f.at(side * 0.98, s - 0.3));
+    line.cubicTo(f.at(side * 1.02, s - 0.5), f.at(side * 0.98, s - 0.72),
+                 f.at(side * 0.93, s - 0.9));
+    return line;
+}
+
+// The line given body: a limb or a sleeve of the given width.
+QPainterPath Limb(const QPainterPath& line, double width, Qt::PenCapStyle ends) {
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(ends);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    return stroker.createStroke(line).simplified();
 }
 
 void DrawHand(QPainter& p, const Frame& f, QPointF centre) {
@@ -584,6 +588,10 @@ void DrawGarmentDetails(QPainter& p, const Look& look, const Pose& pose, const F
     }
 }
 
+bool Raised(const Pose& pose, double side) {
+    return pose.bothArmsRaised || (side > 0 && pose.armRaised);
+}
+
 void DrawBody(QPainter& p, const Look& look, const Pose& pose, const Frame& f) {
     const double s = kShoulder;
     const Garment garment = GarmentOf(look, pose.outfit);
@@ -603,22 +611,17 @@ void DrawBody(QPainter& p, const Look& look, const Pose& pose, const Frame& f) {
     p.drawEllipse(f.at(0, 0.42), f.len(0.12), f.len(0.07));
 
     const QColor armColour = garment.skinArms ? SkinColour() : garment.sleeves;
-    const auto raised = [&pose](double side) {
-        return pose.bothArmsRaised || (side > 0 && pose.armRaised);
-    };
     for (double side : {-1.0, 1.0}) {
-        if (raised(side)) {
-            Ink(p, RaisedArmPath(f, s, side), armColour, lineWidth);
-            DrawHand(p, f, f.at(side * 0.92, s - 1.05));
-        } else {
-            Ink(p, ArmPath(f, s, side), armColour, lineWidth);
-            DrawHand(p, f, f.at(side * 0.66, s + 2.1));
-        }
+        if (Raised(pose, side))
+            continue;
+        // The hand first, so that the sleeve or the wrist overlaps it.
+        DrawHand(p, f, f.at(side * 0.66, s + 2.1));
+        Ink(p, ArmPath(f, s, side), armColour, lineWidth);
     }
     if (garment.skinArms && pose.outfit != Outfit::Witch) {
         // Short sleeves over the bare arms.
         for (double side : {-1.0, 1.0}) {
-            if (raised(side))
+            if (Raised(pose, side))
                 continue;
             QPainterPath sleeve;
             sleeve.moveTo(f.at(side * 0.5, s + 0.05));
@@ -631,6 +634,36 @@ void DrawBody(QPainter& p, const Look& look, const Pose& pose, const Frame& f) {
     }
     Ink(p, TorsoPath(f, s), garment.top, lineWidth);
     DrawGarmentDetails(p, look, pose, f, s);
+}
+
+// Raised arms are drawn after the hair, so that they rise in front of it beside the face. Their
+// root is painted over with the clothes of the torso, so the sleeve grows out of the shoulder
+// without a seam.
+void DrawRaisedArms(QPainter& p, const Look& look, const Pose& pose, const Frame& f) {
+    const double s = kShoulder;
+    const Garment garment = GarmentOf(look, pose.outfit);
+    const double lineWidth = f.len(0.012);
+    for (double side : {-1.0, 1.0}) {
+        if (!Raised(pose, side))
+            continue;
+        const QPainterPath line = RaisedArmLine(f, s, side);
+        // The hand first, so that the cuff or the wrist overlaps it.
+        DrawHand(p, f, line.pointAtPercent(1) + QPointF(0, -f.len(0.16)));
+        QPainterPath arm = Limb(line, f.len(0.24), Qt::RoundCap);
+        Ink(p, arm, garment.skinArms ? SkinColour() : garment.sleeves, lineWidth);
+        if (garment.skinArms) {
+            // The short sleeve, its hem square across the upper arm.
+            QPainterPath upper;
+            upper.moveTo(line.pointAtPercent(0));
+            upper.lineTo(line.pointAtPercent(0.3));
+            const QPainterPath sleeve = Limb(upper, f.len(0.3), Qt::FlatCap);
+            Ink(p, sleeve, garment.top, lineWidth);
+            arm = arm.united(sleeve);
+        }
+        p.setPen(QPen(garment.top, lineWidth));
+        p.setBrush(garment.top);
+        p.drawPath(TorsoPath(f, s).intersected(arm));
+    }
 }
 
 // --- accessories ------------------------------------------------------------------------
@@ -767,6 +800,7 @@ void DrawFigure(QPainter& painter, const Look& look, const Pose& pose) {
     DrawBody(painter, look, pose, f);
     DrawFace(painter, look, pose, f);
     DrawFrontHair(painter, look, f);
+    DrawRaisedArms(painter, look, pose, f);
     DrawBrows(painter, look, pose, f);
     if (look.accessory == Accessory::Clip)
         DrawAhoge(painter, look, f);

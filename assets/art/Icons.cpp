@@ -531,9 +531,10 @@ QImage SettingsBackdrop(QSize size) {
     p.restore();
     OutlinedCaption(p, QRectF(0, s.h() * 0.03, s.w() * 0.4, s.h() * 0.18),
                     QStringLiteral("Quorvin"), s.h() * 0.1, Qt::white, QColor(40, 70, 130), 3);
-    // The light panel behind the labels, boxes and buttons.
+    // The light panel behind the labels, boxes and buttons; it reaches past the right column of
+    // controls (369 px) so they sit inside it rather than on its rounded edge.
     QPainterPath panel;
-    panel.addRoundedRect(QRectF(145, 6, s.w() - 151, s.h() - 12), 10, 10);
+    panel.addRoundedRect(QRectF(145, 6, s.w() - 147, s.h() - 12), 10, 10);
     p.setBrush(QColor(255, 255, 255, 200));
     p.drawPath(panel);
     return s.done();

@@ -9,6 +9,7 @@
 #include "support/MessageBoxes.h"
 #include "support/ScriptedPlayer.h"
 #include "support/TestEnvironment.h"
+#include "ui/BuiltInPictures.h"
 #include "ui/ImageControl.h"
 #include "ui/MainMessage.h"
 #include "ui/MainPicture.h"
@@ -60,6 +61,7 @@ private slots:
     void resumeCodeAbove990EndsTheProgram();
     void closingTheSettingsWindowEndsTheProgram();
     void helpShowsThreePages();
+    void controlsSitWithinTheBackdropPanel();
 
     void acceptedSaveStoresTheScenesKeys_data();
     void acceptedSaveStoresTheScenesKeys();
@@ -192,6 +194,26 @@ void SettingsTest::helpShowsThreePages() {
                             "前回に設定した名前が気に入らなかったとき、変更することもできますが、"
                             "\r\nできれば変更は多用しないほうがよいでしょう。"));
     QVERIFY(boxes.texts.value(1).contains("\r\n\r\n【ゲームの舞台の会社】\r\n"));
+}
+
+void SettingsTest::controlsSitWithinTheBackdropPanel() {
+    // A pixel beyond each corner of every control is still the light panel of the backdrop, so
+    // no control sits on the panel's edge with its rounded corner showing beside it.
+    const SetProp& window = settingsWindow();
+    const QImage backdrop = ui::BuiltInPicture(QStringLiteral("settings_background")).toImage();
+    QCOMPARE(backdrop.size(), window.size());
+    const QList<QWidget*> controls = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QVERIFY(controls.size() >= 9);
+    for (const QWidget* control : controls) {
+        const QRect around = control->geometry().adjusted(-1, -1, 1, 1);
+        for (const QPoint corner :
+             {around.topLeft(), around.topRight(), around.bottomLeft(), around.bottomRight()})
+            QVERIFY2(qRed(backdrop.pixel(corner)) > 200,
+                     qPrintable(QStringLiteral("%1 at (%2, %3)")
+                                    .arg(control->metaObject()->className())
+                                    .arg(corner.x())
+                                    .arg(corner.y())));
+    }
 }
 
 void SettingsTest::acceptedSaveStoresTheScenesKeys_data() {

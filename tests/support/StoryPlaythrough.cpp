@@ -1,11 +1,14 @@
 #include "support/StoryPlaythrough.h"
 
+#include "core/GameState.h"
 #include "core/Main.h"
 #include "core/SettingsKeys.h"
 #include "support/DataDirectory.h"
 #include "support/EndingMoves.h"
+#include "support/FakeAudioEngine.h"
 #include "support/KaraokePlayer.h"
 #include "support/ScriptedPlayer.h"
+#include "support/TestEnvironment.h"
 #include "support/VolleyballPlayer.h"
 #include "support/WordChainMoves.h"
 
@@ -45,4 +48,18 @@ bool StoryPlaythrough::play() {
         return false;
     QVN::PlayStory(QVN::GameStory());
     return true;
+}
+
+void VerifyNewGameReachesEnding(const QStringList& answers, int ending) {
+    TestEnvironment environment;
+    FakeAudioEngine& audio = FakeAudioEngine::install();
+    StoryPlaythrough game(audio, answers, false);
+
+    QVERIFY(game.play());
+
+    QCOMPARE(game.player().choicesMade, answers);
+    QCOMPARE(QVN::EndingHeroine, static_cast<QVN::Int16>(ending));
+    QCOMPARE(game.player().saveAnswers.size(), 6);
+    QCOMPARE(QVN::ReadKey(QVN::Key::FormColor), QStringLiteral("105"));
+    QCOMPARE(QVN::ReadKey(QVN::Key::FormSize), QString::number(624 + (1 << (ending - 1))));
 }

@@ -13,6 +13,10 @@ class WordChainMoves;
 // A whole game as a person plays it: the settings window, every chapter with its lines and
 // choices, each mini-game played to a clear, the save prompts accepted, the endings. It runs in
 // a working directory holding the game's own data files.
+// Plays a new game with these answers and checks that it reaches the ending of that heroine:
+// every choice taken, all six saves made, the ending recorded as seen.
+void VerifyNewGameReachesEnding(const QStringList& answers, int ending);
+
 class StoryPlaythrough {
 public:
     // Choices are answered by caption, in order.

@@ -1,0 +1,27 @@
+#include "support/StoryEndingsSuite.h"
+
+#include "support/StoryPlaythrough.h"
+#include "ui/MainMessage.h"
+#include "ui/MainPicture.h"
+
+#include <QtTest>
+
+void StoryEndingsSuite::addEndingColumns() {
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<int>("ending");
+}
+
+void StoryEndingsSuite::addEnding(const char* name, const QStringList& answers, int ending) {
+    QTest::newRow(name) << answers << ending;
+}
+
+void StoryEndingsSuite::cleanup() {
+    SharedForm<MainMessage>::Unload();
+    SharedForm<MainPicture>::Unload();
+}
+
+void StoryEndingsSuite::newGamePlaysThroughToTheEnding() {
+    QFETCH(QStringList, answers);
+    QFETCH(int, ending);
+    VerifyNewGameReachesEnding(answers, ending);
+}

@@ -29,8 +29,8 @@ void PlayChapterDirectorJob() {
     ShowSpeech(Konatsu, "よかった。" + kun + "は" + kun + "だもんね。");
     ShowPlayerLine("で、何かあったのか？");
     ShowPartnerPose(2);
-    ShowSpeech(Konatsu, "それがね、常務から直々に、明日お仕事をお願いしたいって！");
-    ShowPlayerLine("常務から？　取締役じゃないか。");
+    ShowSpeech(Konatsu, "それがね、常務取締役から直々に、明日お仕事をお願いしたいって！");
+    ShowPlayerLine("常務取締役って……雲の上の人じゃないか。");
     ShowSpeech(Konatsu, "うん。今までで一番大きなお仕事なんだって。");
     ShowPlayerLine("さすがに緊張するな……。");
     ShowSpeech(Konatsu,
@@ -38,13 +38,14 @@ void PlayChapterDirectorJob() {
     ShowPlayerLine("そうだな。みんなに手伝ってもらえば、なんとかなるか。");
     ShowSpeech(Konatsu, "それに、わたしもいるしね！");
     ShowPlayerLine("ああ。一番頼りにしてるよ。");
-    ShowNarration("常務直々の大仕事か。これまで知り合ったみんなの力を借りれば、きっと乗り切れる。");
+    ShowNarration(
+        "取締役直々の大仕事か。これまで知り合ったみんなの力を借りれば、きっと乗り切れる。");
 
     HideSprite(0);
     HideSprite(2);
     ShowNarration("翌日。");
     ShowPartnerPose(1);
-    ShowSpeech(Konatsu, "さあ、常務のお仕事、ばっちり片付けちゃおう！");
+    ShowSpeech(Konatsu, "さあ、取締役のお仕事、ばっちり片付けちゃおう！");
     ShowPlayerLine("よし、いくぞ！");
 
     PlayWorkGame();
@@ -54,10 +55,10 @@ void PlayChapterDirectorJob() {
     ShowNarration("翌日。");
     ChangeMusic("LLWork2.mid");
     ShowPartnerPose(1);
-    ShowSpeech(Konatsu, "おはよう、" + kun + "！　昨日の常務のお仕事、大成功だったって！");
+    ShowSpeech(Konatsu, "おはよう、" + kun + "！　昨日の取締役のお仕事、大成功だったって！");
     ShowPlayerLine("おはよう。みんなのおかげだよ。");
     ShowNarration("ふと机の上を見ると、見慣れない封筒が置いてあった。");
-    ShowPlayerLine("なんだこれ……『社長室への呼び出し状』？");
+    ShowPlayerLine("なんだこれ……社長からの呼び出し？");
     ShowSpeech(Konatsu, "えっ、社長から!?　社長室なんて、めったに入れないんだよ！");
     ShowPlayerLine("明日の朝、社長室へ来るように……か。何の話だろう。");
     ShowSpeech(Konatsu, "あ、それ、わたしも一緒に来るようにって言われてるんだ。");

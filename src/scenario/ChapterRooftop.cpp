@@ -98,7 +98,7 @@ void carryTheBall() {
     ShowPlayerLine("ありがとう、助かったよ。");
     ShowSpeech(Makoto, "ケガで労災申請となると、経理の書類も増えますから。");
     ShowPlayerLine("……心配してくれたのは、俺じゃなくて書類のほう？");
-    ShowSpeech(Makoto, "両方です。ボールは預かります。係長も、よかったらどうぞ。");
+    ShowSpeech(Makoto, "両方です。ボールは預かります。……係長も、よかったら一緒にやりませんか。");
     ShowPlayerLine("はは……。じゃあ、お言葉に甘えて。");
     CandidateHeroine[1] = 3;
 }

@@ -63,7 +63,7 @@ void makoto(const QString& kun) {
     ShowPlayerLine("大河内さん……。");
     ShowSpeech(Makoto, "それに部長の経費精算は、いつも一円の狂いもありません。信用できる人です。");
     ShowPartnerLine("よかったね、" + kun + "！");
-    ShowPlayerLine("小夏……ゆうべ店で席を外してたのは、大河内さんに連絡するためだったのか。");
+    ShowPlayerLine("小夏……ゆうべの店で席を外してたのは、大河内さんに連絡するためだったのか。");
     ShowPresidentLine("ムム……経理のお墨付きとあっては、数字の上でも文句はつけられン……。");
 }
 

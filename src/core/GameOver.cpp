@@ -53,8 +53,11 @@ void slideBanner() {
 
 Answer askUndoOrQuit() {
     GOverform& gameOver = SharedForm<GOverform>::get();
-    SharedForm<MainMessage>::get().Label1->setText(QStringLiteral(
+    MainMessage& message = SharedForm<MainMessage>::get();
+    message.Label1->setText(QStringLiteral(
         "【小夏】\r\n「『今の、なし！』を選ぶと、セーブしたところからやりなおせるよ。」"));
+    // Only the buttons answer now; a "go on" marker would invite clicks on the text.
+    message.Label2->hide();
     for (QPushButton* button : gameOver.Command1)
         button->show();
     AnimationPhase = 0;

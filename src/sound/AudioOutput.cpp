@@ -39,6 +39,10 @@ AudioOutput::~AudioOutput() {
 }
 
 bool AudioOutput::open(SDL_AudioCallback callback, void* userData) {
+    // SDL's audio brings up its event queue, which would otherwise take over SIGINT and SIGTERM
+    // and turn them into quit events that nobody reads: the game could then not be stopped by
+    // the session ending or by Ctrl+C.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     SDL_AudioSpec wanted{};

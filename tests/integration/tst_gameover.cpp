@@ -77,7 +77,15 @@ void GameOverTest::undoWritesTheHandshakeAndStartsTheMainExecutable() {
 
 void GameOverTest::quitWritesNothing() {
     ScriptedPlayer player;
+    bool markerWithButtons = false;
+    player.addHandler([&markerWithButtons] {
+        if (SharedForm<GOverform>::IsLoaded() &&
+            SharedForm<GOverform>::get().Command1[0]->isVisible())
+            markerWithButtons |= SharedForm<MainMessage>::get().Label2->isVisible();
+        return false;
+    });
     QVERIFY_THROWS_EXCEPTION(platform::ProgramEnded, QVN::GameOver());
+    QVERIFY(!markerWithButtons);
     QCOMPARE(player.lines.size(), 2);
     QVERIFY(started.isEmpty());
     platform::FlushSettings();

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
 namespace {
 
 // An unusual division shows whether ticks are counted in the file's own unit.
@@ -47,6 +49,7 @@ private slots:
     void filesThatCannotPlayLeaveTheMusicClosed_data();
     void filesThatCannotPlayLeaveTheMusicClosed();
     void aNewEffectReplacesTheOneStillSounding();
+    void stopSignalsStillEndTheProgram();
 
 private:
     TestEnvironment m_environment;
@@ -69,6 +72,9 @@ void SoundEngineTest::initTestCase() {
     m_previousDirectory = QDir::currentPath();
     QDir::setCurrent(m_data.path());
 
+    // The test runner catches SIGTERM itself; put the default back so the check below sees
+    // whether opening the audio takes the signal over.
+    std::signal(SIGTERM, SIG_DFL);
     auto engine = std::make_unique<sound::SdlAudioEngine>();
     m_engine = engine.get();
     sound::InstallEngine(std::move(engine));
@@ -147,6 +153,13 @@ void SoundEngineTest::aNewEffectReplacesTheOneStillSounding() {
     TR_WAV::PlayWave("missing.wav");
     QVERIFY(m_engine->soundingWave().endsWith("dong.wav"));
     QVERIFY(waitFor([this] { return m_engine->soundingWave().isEmpty(); }, 3000));
+}
+
+// The engine is open since initTestCase: the session's stop signal still ends the program.
+void SoundEngineTest::stopSignalsStillEndTheProgram() {
+    struct sigaction current {};
+    QCOMPARE(sigaction(SIGTERM, nullptr, &current), 0);
+    QVERIFY(current.sa_handler == SIG_DFL);
 }
 
 QTEST_MAIN(SoundEngineTest)

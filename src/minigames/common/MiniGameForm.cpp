@@ -16,6 +16,8 @@ void StyleRulesLabel(QLabel& label) {
     label.setTextFormat(Qt::PlainText);
     label.setWordWrap(true);
     label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The text would otherwise touch the edge of its coloured box.
+    label.setMargin(4);
     label.setAutoFillBackground(true);
     QPalette palette = label.palette();
     palette.setColor(QPalette::Window, QColor(192, 255, 255));

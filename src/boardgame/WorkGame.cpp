@@ -74,10 +74,7 @@ QPushButton* button(QWidget* parent, const QString& text, int left, int top) {
 WorkGame::WorkGame() {
     setWindowTitle(QStringLiteral("Quorvin お仕事!お仕事!! ゲーム"));
     setClientSizeTwips(8880, 6195);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(0xD4, 0xD0, 0xC8));
-    setPalette(background);
-    setAutoFillBackground(true);
+    setBackColor(QColor(0xD4, 0xD0, 0xC8));
     setAttribute(Qt::WA_InputMethodEnabled, false);
 
     buildPictureStores();

@@ -3,6 +3,7 @@
 #include "core/SettingsKeys.h"
 #include "endings/SummaryTexts.h"
 #include "ui/BuiltInPictures.h"
+#include "ui/Colours.h"
 #include "ui/GameFont.h"
 #include "ui/Placement.h"
 
@@ -42,11 +43,7 @@ EndMSG::EndMSG()
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint);
     setFont(ui::GameFont(9));
-    setAutoFillBackground(true);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    black.setColor(QPalette::WindowText, Qt::white);
-    setPalette(black);
+    ui::SetColours(*this, Qt::black, Qt::white);
     setClientSizeTwips(6630, 3735);
 
     Label1.setText(QStringLiteral("あなたの業務進捗度(クリア状況)"));

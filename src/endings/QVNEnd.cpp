@@ -2,6 +2,7 @@
 
 #include "endings/EndingScenes.h"
 #include "sound/TR_Midi.h"
+#include "ui/Colours.h"
 #include "ui/GameFont.h"
 
 namespace {
@@ -15,11 +16,7 @@ constexpr int kSheetStepTwips = 11;
 constexpr int kTimerIntervalMs = 50;
 
 void paintBlack(QWidget& widget) {
-    widget.setAutoFillBackground(true);
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    palette.setColor(QPalette::WindowText, Qt::white);
-    widget.setPalette(palette);
+    ui::SetColours(widget, Qt::black, Qt::white);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/ProgramEnd.h"
 #include "platform/Screen.h"
 #include "sound/TR_Midi.h"
+#include "ui/Colours.h"
 
 #include <QCloseEvent>
 
@@ -16,10 +17,7 @@ void GameForm::Form_QueryUnload(bool& cancel) {
 }
 
 void GameForm::setBackColor(const QColor& color) {
-    QPalette back = palette();
-    back.setColor(QPalette::Window, color);
-    setPalette(back);
-    setAutoFillBackground(true);
+    ui::SetColours(*this, color);
 }
 
 void GameForm::setClientSizeTwips(int widthTwips, int heightTwips) {

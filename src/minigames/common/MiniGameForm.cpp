@@ -2,6 +2,7 @@
 
 #include "core/GameState.h"
 #include "platform/Pacing.h"
+#include "ui/Colours.h"
 #include "ui/GameFont.h"
 
 #include <QLabel>
@@ -18,11 +19,7 @@ void StyleRulesLabel(QLabel& label) {
     label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The text would otherwise touch the edge of its coloured box.
     label.setMargin(4);
-    label.setAutoFillBackground(true);
-    QPalette palette = label.palette();
-    palette.setColor(QPalette::Window, QColor(192, 255, 255));
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label.setPalette(palette);
+    ui::SetColours(label, QColor(192, 255, 255), Qt::black);
     label.setFont(ui::GameFont(14.25));
     label.hide();
 }

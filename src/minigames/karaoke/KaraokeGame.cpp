@@ -6,6 +6,7 @@
 #include "sound/TR_Midi.h"
 #include "sound/TR_WAV.h"
 #include "ui/BuiltInPictures.h"
+#include "ui/Colours.h"
 #include "ui/GameFont.h"
 #include "ui/GameTimer.h"
 
@@ -79,11 +80,7 @@ KaraokeGame::KaraokeGame()
     minigames::StyleRulesLabel(*lblsetumei);
     lbltensuu->setFont(ui::GameFont(72));
     lbltensuu->setAlignment(Qt::AlignCenter);
-    lbltensuu->setAutoFillBackground(true);
-    QPalette scorePalette = lbltensuu->palette();
-    scorePalette.setColor(QPalette::Window, QColor(255, 255, 192));
-    scorePalette.setColor(QPalette::WindowText, Qt::red);
-    lbltensuu->setPalette(scorePalette);
+    ui::SetColours(*lbltensuu, QColor(255, 255, 192), Qt::red);
     lbltensuu->hide();
     Command2->setAutoDefault(true);
     Command2->hide();

@@ -34,10 +34,7 @@ VBallGame::VBallGame()
       Timer1(new GameTimer(this, 1000)), Timer2(new GameTimer(this, 50)) {
     setWindowTitle(QStringLiteral("Quorvin : 屋上でバレーボール!! ゲーム"));
     setClientSizeTwips(kWidthTwips, kHeightTwips);
-    setAutoFillBackground(true);
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(194, 194, 194));
-    setPalette(grey);
+    setBackColor(QColor(194, 194, 194));
     setFocusPolicy(Qt::StrongFocus);
 
     for (int i = 0; i < 3; ++i)

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QColor>
+
+class QWidget;
+
+namespace ui {
+
+// Fills the widget with a back colour of its own; with a fore colour, its text takes that too.
+void SetColours(QWidget& widget, const QColor& back, const QColor& fore = QColor());
+
+} // namespace ui

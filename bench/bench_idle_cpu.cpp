@@ -4,10 +4,10 @@
 // and with a piece playing and the once-a-second KeepMidiPlaying timer the story windows run.
 #include "BenchSupport.h"
 
-#include "core/GameState.h"
 #include "platform/Pacing.h"
 #include "sound/SdlAudioEngine.h"
 #include "sound/TR_Midi.h"
+#include "state/GameState.h"
 #include "support/SoundFixtures.h"
 
 #include <QApplication>

@@ -6,7 +6,6 @@
 #include "BenchSupport.h"
 
 #include "core/Main.h"
-#include "core/SettingsKeys.h"
 #include "launcher/LauncherWindow.h"
 #include "platform/GameApplication.h"
 #include "platform/ProgramEnd.h"
@@ -15,6 +14,7 @@
 #include "sound/SdlAudioEngine.h"
 #include "sound/SystemAudio.h"
 #include "sound/TR_Midi.h"
+#include "state/SettingsKeys.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -2,10 +2,10 @@
 #include "boardgame/BoardRules.h"
 #include "boardgame/WorkGame.h"
 
-#include "core/Main.h"
 #include "platform/Pacing.h"
 #include "platform/Random.h"
 #include "sound/TR_WAV.h"
+#include "state/SettingsKeys.h"
 
 #include <array>
 

@@ -5,10 +5,10 @@
 #include "ui/ClickableLabel.h"
 
 #include "core/GameOver.h"
-#include "core/Main.h"
 #include "platform/Pacing.h"
 #include "platform/Screen.h"
 #include "sound/TR_Midi.h"
+#include "state/SettingsKeys.h"
 #include "ui/GameTimer.h"
 
 namespace QVN {

@@ -2,10 +2,9 @@
 #include "boardgame/BoardRules.h"
 #include "boardgame/WorkGame.h"
 
-#include "core/Main.h"
-#include "core/SettingsKeys.h"
 #include "platform/Random.h"
 #include "sound/TR_Midi.h"
+#include "state/SettingsKeys.h"
 #include "ui/MainMessage.h"
 #include "ui/MainPicture.h"
 #include "ui/Placement.h"

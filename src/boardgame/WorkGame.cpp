@@ -1,7 +1,7 @@
 #include "boardgame/WorkGame.h"
 
 #include "boardgame/BoardPictures.h"
-#include "core/GameState.h"
+#include "state/GameState.h"
 #include "ui/ClickableLabel.h"
 #include "ui/GameFont.h"
 #include "ui/GameTimer.h"

@@ -1,6 +1,6 @@
 #include "core/GOverform.h"
 
-#include "core/GameState.h"
+#include "state/GameState.h"
 #include "ui/BuiltInPictures.h"
 #include "ui/GameFont.h"
 #include "ui/ImageControl.h"

@@ -1,6 +1,5 @@
 #include "core/Main.h"
 
-#include "core/SettingsKeys.h"
 #include "endings/Endings.h"
 #include "platform/Numbers.h"
 #include "platform/Processes.h"
@@ -10,6 +9,7 @@
 #include "scenario/Chapters.h"
 #include "settings/Settings.h"
 #include "sound/TR_Midi.h"
+#include "state/SettingsKeys.h"
 
 #include <QMessageBox>
 
@@ -118,14 +118,6 @@ void Main() {
         platform::StartGameExecutable(QString::fromLatin1(platform::kLauncherName));
     }
     platform::EndProgram();
-}
-
-void SaveSceneID(Int16& stage) {
-    WriteKey(Key::SceneID, QString::number(stage));
-}
-
-double LoadSceneID() {
-    return platform::Val(ReadKey(Key::SceneID));
 }
 
 } // namespace QVN

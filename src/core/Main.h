@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/GameState.h"
+#include "state/GameState.h"
 
 // Start-up: the launch handshake, the settings window and the chapters in order.
 namespace QVN {
@@ -33,8 +33,5 @@ void PlayStory(const StoryProcedures& story);
 
 // The entry point of the main executable; ends the program on every path.
 [[noreturn]] void Main();
-
-void SaveSceneID(Int16& stage);
-double LoadSceneID();
 
 } // namespace QVN

@@ -1,7 +1,7 @@
 #include "endings/EndMSG.h"
 
-#include "core/SettingsKeys.h"
 #include "endings/SummaryTexts.h"
+#include "state/SettingsKeys.h"
 #include "ui/BuiltInPictures.h"
 #include "ui/Colours.h"
 #include "ui/GameFont.h"

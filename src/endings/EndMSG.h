@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/GameState.h"
+#include "state/GameState.h"
 #include "ui/GameForm.h"
 
 #include <QFrame>

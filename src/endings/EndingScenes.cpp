@@ -1,6 +1,6 @@
 #include "endings/EndingScenes.h"
 
-#include "core/SettingsKeys.h"
+#include "state/SettingsKeys.h"
 
 #include <array>
 

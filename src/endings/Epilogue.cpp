@@ -1,4 +1,3 @@
-#include "core/SettingsKeys.h"
 #include "endings/ClosingNarration.h"
 #include "endings/EndingScenes.h"
 #include "endings/Endings.h"
@@ -6,6 +5,7 @@
 #include "endings/StoryStage.h"
 #include "platform/Pacing.h"
 #include "sound/TR_Midi.h"
+#include "state/SettingsKeys.h"
 #include "ui/Lines.h"
 
 namespace QVN {

@@ -1,6 +1,6 @@
 #include "endings/SummaryTexts.h"
 
-#include "core/SettingsKeys.h"
+#include "state/SettingsKeys.h"
 
 #include <QStringList>
 

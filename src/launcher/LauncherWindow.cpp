@@ -1,7 +1,7 @@
 #include "launcher/LauncherWindow.h"
 
-#include "core/SettingsKeys.h"
 #include "platform/Processes.h"
+#include "state/SettingsKeys.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

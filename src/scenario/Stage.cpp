@@ -1,10 +1,9 @@
 #include "scenario/Stage.h"
 
-#include "core/Main.h"
-#include "core/SettingsKeys.h"
 #include "platform/Pacing.h"
 #include "platform/Screen.h"
 #include "sound/TR_Midi.h"
+#include "state/SettingsKeys.h"
 #include "ui/ImageControl.h"
 #include "ui/Lines.h"
 #include "ui/MainMessage.h"

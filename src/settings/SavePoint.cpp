@@ -1,10 +1,10 @@
 #include "settings/SaveForm.h"
 #include "settings/Settings.h"
 
-#include "core/SettingsKeys.h"
 #include "platform/Pacing.h"
 #include "platform/SettingsStore.h"
 #include "sound/TR_Midi.h"
+#include "state/SettingsKeys.h"
 #include "ui/MainMessage.h"
 #include "ui/MainPicture.h"
 

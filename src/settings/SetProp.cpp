@@ -1,11 +1,11 @@
 #include "settings/SetProp.h"
 
-#include "core/GameState.h"
-#include "core/SettingsKeys.h"
 #include "platform/Numbers.h"
 #include "platform/ProgramEnd.h"
 #include "platform/SettingsStore.h"
 #include "sound/TR_Midi.h"
+#include "state/GameState.h"
+#include "state/SettingsKeys.h"
 #include "ui/BuiltInPictures.h"
 #include "ui/GameFont.h"
 #include "ui/GameTimer.h"

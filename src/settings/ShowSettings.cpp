@@ -1,8 +1,8 @@
 #include "settings/SetProp.h"
 #include "settings/Settings.h"
 
-#include "core/GameState.h"
 #include "platform/Pacing.h"
+#include "state/GameState.h"
 
 namespace QVN {
 

@@ -1,8 +1,8 @@
 #include "sound/TR_Midi.h"
 
-#include "core/GameState.h"
 #include "platform/GameFiles.h"
 #include "sound/AudioEngine.h"
+#include "state/GameState.h"
 
 namespace TR_Midi {
 

@@ -1,6 +1,6 @@
 #include "ui/MainMessage.h"
 
-#include "core/GameState.h"
+#include "state/GameState.h"
 #include "ui/ClickableLabel.h"
 #include "ui/GameFont.h"
 

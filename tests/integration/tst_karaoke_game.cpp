@@ -1,7 +1,7 @@
-#include "core/GameState.h"
 #include "minigames/MiniGames.h"
 #include "minigames/karaoke/KaraokeGame.h"
 #include "sound/AudioEngine.h"
+#include "state/GameState.h"
 #include "support/FakeAudioEngine.h"
 #include "support/KaraokePlayer.h"
 #include "support/MessageBoxes.h"

@@ -1,7 +1,7 @@
-#include "core/GameState.h"
 #include "sound/SdlAudioEngine.h"
 #include "sound/TR_Midi.h"
 #include "sound/TR_WAV.h"
+#include "state/GameState.h"
 #include "support/SoundFixtures.h"
 #include "support/TestEnvironment.h"
 

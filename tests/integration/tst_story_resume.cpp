@@ -1,6 +1,6 @@
-#include "core/GameState.h"
 #include "core/Main.h"
-#include "core/SettingsKeys.h"
+#include "state/GameState.h"
+#include "state/SettingsKeys.h"
 #include "support/FakeAudioEngine.h"
 #include "support/ScriptedPlayer.h"
 #include "support/TestEnvironment.h"

@@ -1,7 +1,7 @@
 #include "core/Main.h"
-#include "core/SettingsKeys.h"
 #include "settings/Settings.h"
 #include "sound/TR_Midi.h"
+#include "state/SettingsKeys.h"
 #include "support/FakeAudioEngine.h"
 #include "support/ScriptedPlayer.h"
 #include "support/TestEnvironment.h"

@@ -1,6 +1,6 @@
-#include "core/GameState.h"
 #include "platform/ProgramEnd.h"
 #include "platform/Screen.h"
+#include "state/GameState.h"
 #include "support/FakeAudioEngine.h"
 #include "support/ScriptedPlayer.h"
 #include "support/TestEnvironment.h"

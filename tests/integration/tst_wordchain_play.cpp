@@ -1,6 +1,6 @@
-#include "core/GameState.h"
 #include "minigames/MiniGames.h"
 #include "minigames/wordchain/YamateGame.h"
+#include "state/GameState.h"
 #include "support/DataDirectory.h"
 #include "support/FakeAudioEngine.h"
 #include "support/MessageBoxes.h"

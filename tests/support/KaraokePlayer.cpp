@@ -1,7 +1,7 @@
 #include "support/KaraokePlayer.h"
 
-#include "core/GameState.h"
 #include "minigames/karaoke/KaraokeGame.h"
+#include "state/GameState.h"
 #include "support/FakeAudioEngine.h"
 
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "support/StoryPlaythrough.h"
 
-#include "core/GameState.h"
 #include "core/Main.h"
-#include "core/SettingsKeys.h"
+#include "state/GameState.h"
+#include "state/SettingsKeys.h"
 #include "support/DataDirectory.h"
 #include "support/EndingMoves.h"
 #include "support/FakeAudioEngine.h"

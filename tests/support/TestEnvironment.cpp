@@ -1,11 +1,11 @@
 #include "support/TestEnvironment.h"
 
-#include "core/GameState.h"
 #include "platform/Fonts.h"
 #include "platform/Pacing.h"
 #include "platform/ProgramEnd.h"
 #include "platform/Random.h"
 #include "platform/SettingsStore.h"
+#include "state/GameState.h"
 
 TestEnvironment::TestEnvironment(double paceScale, std::uint64_t seed) {
     platform::SetSettingsDirectory(m_settings.path());

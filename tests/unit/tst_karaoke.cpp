@@ -1,6 +1,6 @@
-#include "core/GameState.h"
 #include "minigames/karaoke/KaraokeGame.h"
 #include "minigames/karaoke/KaraokePatterns.h"
+#include "state/GameState.h"
 #include "support/FakeAudioEngine.h"
 #include "support/TestEnvironment.h"
 

@@ -1,8 +1,8 @@
 #include "core/Main.h"
-#include "core/SettingsKeys.h"
 #include "launcher/LauncherWindow.h"
 #include "platform/GameFiles.h"
 #include "platform/Processes.h"
+#include "state/SettingsKeys.h"
 #include "support/MessageBoxes.h"
 #include "support/TestEnvironment.h"
 

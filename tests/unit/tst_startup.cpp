@@ -1,6 +1,6 @@
 #include "core/Main.h"
-#include "core/SettingsKeys.h"
 #include "platform/SettingsStore.h"
+#include "state/SettingsKeys.h"
 #include "support/MessageBoxes.h"
 #include "support/TestEnvironment.h"
 

@@ -1,8 +1,8 @@
-#include "core/GameState.h"
 #include "minigames/volleyball/VBallGame.h"
 #include "minigames/volleyball/VolleyballRules.h"
 #include "platform/Random.h"
 #include "platform/Screen.h"
+#include "state/GameState.h"
 #include "support/TestEnvironment.h"
 
 #include <QLabel>

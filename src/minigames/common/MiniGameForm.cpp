@@ -1,7 +1,7 @@
 #include "minigames/common/MiniGameForm.h"
 
-#include "core/GameState.h"
 #include "platform/Pacing.h"
+#include "state/GameState.h"
 #include "ui/Colours.h"
 #include "ui/GameFont.h"
 

@@ -1,10 +1,10 @@
 #include "minigames/karaoke/KaraokeGame.h"
 
-#include "core/GameState.h"
 #include "minigames/karaoke/KaraokePatterns.h"
 #include "platform/Screen.h"
 #include "sound/TR_Midi.h"
 #include "sound/TR_WAV.h"
+#include "state/GameState.h"
 #include "ui/BuiltInPictures.h"
 #include "ui/Colours.h"
 #include "ui/GameFont.h"

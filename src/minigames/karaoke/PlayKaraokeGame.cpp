@@ -1,12 +1,12 @@
 #include "minigames/MiniGames.h"
 
-#include "core/GameState.h"
 #include "minigames/karaoke/KaraokeGame.h"
 #include "minigames/karaoke/KaraokePatterns.h"
 #include "platform/GameFiles.h"
 #include "platform/Pacing.h"
 #include "platform/Random.h"
 #include "sound/TR_Midi.h"
+#include "state/GameState.h"
 #include "ui/Placement.h"
 
 #include <QMessageBox>

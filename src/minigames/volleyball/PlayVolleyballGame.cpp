@@ -1,10 +1,10 @@
 #include "minigames/MiniGames.h"
 
-#include "core/GameState.h"
 #include "minigames/volleyball/VBallGame.h"
 #include "platform/Pacing.h"
 #include "platform/Random.h"
 #include "sound/TR_Midi.h"
+#include "state/GameState.h"
 #include "ui/MainMessage.h"
 #include "ui/MainPicture.h"
 #include "ui/PictureFiles.h"

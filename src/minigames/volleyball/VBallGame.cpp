@@ -1,8 +1,8 @@
 #include "minigames/volleyball/VBallGame.h"
 
-#include "core/GameState.h"
 #include "platform/Screen.h"
 #include "sound/TR_Midi.h"
+#include "state/GameState.h"
 #include "ui/BuiltInPictures.h"
 #include "ui/GameFont.h"
 #include "ui/GameTimer.h"

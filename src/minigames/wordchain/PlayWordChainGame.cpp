@@ -1,6 +1,5 @@
 #include "minigames/MiniGames.h"
 
-#include "core/GameState.h"
 #include "minigames/wordchain/WordChainAttempt.h"
 #include "minigames/wordchain/WordChainThemes.h"
 #include "minigames/wordchain/YamateGame.h"
@@ -8,6 +7,7 @@
 #include "platform/Random.h"
 #include "sound/TR_Midi.h"
 #include "sound/TR_WAV.h"
+#include "state/GameState.h"
 #include "ui/ClickableLabel.h"
 #include "ui/GameTimer.h"
 #include "ui/ImageControl.h"

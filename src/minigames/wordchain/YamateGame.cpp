@@ -1,7 +1,7 @@
 #include "minigames/wordchain/YamateGame.h"
 
-#include "core/GameState.h"
 #include "sound/TR_Midi.h"
+#include "state/GameState.h"
 #include "ui/BuiltInPictures.h"
 #include "ui/ClickableLabel.h"
 #include "ui/GameFont.h"

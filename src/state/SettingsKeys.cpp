@@ -1,4 +1,4 @@
-#include "core/SettingsKeys.h"
+#include "state/SettingsKeys.h"
 
 #include "platform/Numbers.h"
 #include "platform/SettingsStore.h"
@@ -38,6 +38,14 @@ QString FormSizeWithHeroine(const QString& storedFormSize, int heroine) {
 
 void RecordEndingSeen(int heroine) {
     WriteKey(Key::FormSize, FormSizeWithHeroine(ReadKey(Key::FormSize), heroine));
+}
+
+void SaveSceneID(std::int16_t& stage) {
+    WriteKey(Key::SceneID, QString::number(stage));
+}
+
+double LoadSceneID() {
+    return platform::Val(ReadKey(Key::SceneID));
 }
 
 } // namespace QVN

@@ -49,4 +49,8 @@ QString FormSizeWithHeroine(const QString& storedFormSize, int heroine);
 // Adds heroine n to the key FormSize.
 void RecordEndingSeen(int heroine);
 
+// The stage of the next office board game, in the key SceneID.
+void SaveSceneID(std::int16_t& stage);
+double LoadSceneID();
+
 } // namespace QVN

@@ -1,4 +1,4 @@
-#include "core/GameState.h"
+#include "state/GameState.h"
 
 namespace QVN {
 

@@ -18,6 +18,15 @@ void deletePendingWindows() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void waitMilliseconds(int ms) {
+    if (ms <= 0)
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+    deletePendingWindows();
+}
+
 } // namespace
 
 void DoEvents() {
@@ -31,18 +40,24 @@ void WaitForMoreEvents() {
 }
 
 void Sleep(int pauseMs) {
-    const int scaledMs = TimerInterval(pauseMs);
-    if (scaledMs <= 0)
-        return;
-    QEventLoop loop;
-    QTimer::singleShot(scaledMs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
-    deletePendingWindows();
+    waitMilliseconds(TimerInterval(pauseMs));
 }
 
 void Pause(int pauseMs) {
     DoEvents();
     Sleep(pauseMs);
+    DoEvents();
+}
+
+void FrameClock::waitForNextFrame() {
+    DoEvents();
+    const auto frameNs = static_cast<qint64>(std::llround(m_frameMs * PaceScale() * 1e6));
+    if (!m_clock.isValid())
+        m_clock.start();
+    const qint64 nowNs = m_clock.nsecsElapsed();
+    m_dueNs = nowNs - m_dueNs > frameNs ? nowNs + frameNs : m_dueNs + frameNs;
+    constexpr qint64 NsPerMs = 1000000;
+    waitMilliseconds(static_cast<int>((m_dueNs - nowNs + NsPerMs - 1) / NsPerMs));
     DoEvents();
 }
 

@@ -2,8 +2,10 @@
 // offline through the engine's synthesiser, a buffer at a time as the audio thread does; the
 // figure is the processor time that playing them in real time takes.
 //
-//     bench_render [directory]      saves each render as <piece>.f32 (stereo floats, 44.1 kHz)
-//     bench_render compare A B      level and octave-band spectrum of the renders in B against A
+//     bench_render [directory [piece]]  saves each render (or the one piece's) as <piece>.f32
+//                                       (stereo floats, 44.1 kHz)
+//     bench_render compare A B          level and octave-band spectrum of the renders in B
+//                                       against A
 //
 // Comparing the renders of two builds shows whether a change to the synthesis can be heard.
 #include "BenchSupport.h"
@@ -55,8 +57,8 @@ std::vector<float> render(const QString& piece, double& cpuPercent) {
     return stereo;
 }
 
-void renderAll(const QString& directory) {
-    for (const QString& piece : pieces()) {
+void renderAll(const QString& directory, const QString& only) {
+    for (const QString& piece : only.isEmpty() ? pieces() : QStringList{only}) {
         double percent = 0;
         const std::vector<float> stereo = render(piece, percent);
         bench::PrintFigure("synthesis of " + piece + " in real time", percent, "%",
@@ -167,5 +169,5 @@ int main(int argc, char* argv[]) {
     if (arguments.value(0) == "compare" && arguments.size() == 3)
         compare(arguments[1], arguments[2]);
     else
-        renderAll(arguments.value(0));
+        renderAll(arguments.value(0), arguments.value(1));
 }

@@ -37,9 +37,6 @@ fluid_settings_t* gameSettings(double sampleRateHz) {
     // The player's reset between pieces would release the held instruments too; prepareFor
     // resets the music channels instead.
     fluid_settings_setint(settings, "player.reset-synth", 0);
-    // No piece sends to the chorus (no chorus depth controller, no instrument with a chorus
-    // send): it would render silence into every buffer.
-    fluid_settings_setint(settings, "synth.chorus.active", 0);
     return settings;
 }
 

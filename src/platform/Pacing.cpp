@@ -18,6 +18,19 @@ void deletePendingWindows() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A pause at the current pace, in the whole milliseconds timers can wait. What falls below a
+// millisecond is carried on to the next pause rather than rounded up to one: run fast, a
+// stream of short pauses then takes its scaled time in all, not a millisecond each.
+int scaledPauseMs(int pauseMs) {
+    static double carriedMs = 0;
+    if (pauseMs <= 0)
+        return 0;
+    const double owedMs = pauseMs * scaleValue() + carriedMs;
+    const int wholeMs = static_cast<int>(owedMs);
+    carriedMs = owedMs - wholeMs;
+    return wholeMs;
+}
+
 void waitMilliseconds(int ms) {
     if (ms <= 0)
         return;
@@ -40,7 +53,7 @@ void WaitForMoreEvents() {
 }
 
 void Sleep(int pauseMs) {
-    waitMilliseconds(TimerInterval(pauseMs));
+    waitMilliseconds(scaledPauseMs(pauseMs));
 }
 
 void Pause(int pauseMs) {

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int GlanceMs = 5;
+constexpr int GlanceMs = 1;
 
 struct Zone {
     int target;

@@ -33,7 +33,7 @@ QStringList mako(const ClosingNames& n) {
 }
 
 QStringList coco(const ClosingNames& n) {
-    return {QStringLiteral("「") + n.familyName +
+    return {QStringLiteral("「") + n.givenName +
                 QStringLiteral("さん、次はあれに乗りましょう！」\r\n夕暮れの遊園地に、ここなの"
                                "元気な声が響く。"),
             QStringLiteral("受付で誰にでも向けられるその笑顔も、今日は俺ひとりのものだ。"),
@@ -74,7 +74,7 @@ QStringList kona(const ClosingNames& n) {
     return {QStringLiteral("満開の桜の下を、俺は小夏と並んで歩いていた。"),
             CompanyOr(n.oldCompany, QStringLiteral("前の会社")) + QStringLiteral("を辞めて") +
                 CompanyOr(n.newCompany, QStringLiteral("新しい会社")) +
-                QStringLiteral("の門をくぐったあの日、隣の席にいたのが彼女だった。"),
+                QStringLiteral("の門をくぐったあの日、となりの席にいたのが彼女だった。"),
             QStringLiteral("「") + n.familyName +
                 QStringLiteral("くん、これからもずーっと、わたしがパートナーですからね！」"),
             QStringLiteral("舞い散る花びらの中で、小夏の笑顔はどんな春よりもまぶしかった。")};

@@ -54,7 +54,7 @@ void PlayChapterDirectorJob() {
 
     OpenScene("jimusitu");
     TR_Midi::CloseMidi();
-    ShowNarration("翌日。");
+    ShowNarration("その次の日。");
     ChangeMusic("LLWork2.mid");
     ShowPartnerPose(1);
     ShowSpeech(Konatsu, "おはよう、" + kun + "！　昨日の取締役のお仕事、大成功だったって！");

@@ -29,16 +29,16 @@ void workingOnTheAssignments(bool wordProcessing) {
     SetBackground("kyouiku2");
     HideSprite(2);
     if (wordProcessing)
-        ShowNarration("講習会が始まった。ホワイトボードの『表を作ろう』は表計算組の課題で、"
-                      "ワープロ組は配られた手引きを見ながら案内状を作る。");
+        ShowNarration("講習会が始まった。ホワイトボードの『表を作ろう』は表計算組の課題。"
+                      "俺のほうは、配られた手引きを見ながらワープロで案内状を作る。");
     else
         ShowNarration(
             "講習会が始まった。ホワイトボードには『表を作ろう』。俺たち表計算組の課題だ。");
-    ShowNarration(
-        "北条さんは表計算組だ。すました顔のわりに、マウスを動かす手つきはずいぶん慎重に見える。");
+    ShowNarration(QString(wordProcessing ? "北条さんは" : "北条さんも") +
+                  "表計算組だ。すました顔のわりに、マウスを動かす手つきはずいぶん慎重に見える。");
     ShowNarration("小夏も表計算に挑戦中だ。画面とにらめっこしては、うんうんうなっている。");
     if (wordProcessing)
-        ShowNarration("ワープロ組は俺ひとり。俺は案内状の文面と、黙々と格闘した。");
+        ShowNarration("ワープロを選んだのは俺ひとり。案内状の文面と、黙々と格闘した。");
     else
         ShowNarration("詩織先生に教わりながら、俺は集計表と黙々と格闘した。");
 }

@@ -29,8 +29,8 @@ void workingOnTheAssignments(bool wordProcessing) {
     SetBackground("kyouiku2");
     HideSprite(2);
     if (wordProcessing)
-        ShowNarration("講習会が始まった。ホワイトボードの『表を作ろう』は表計算組の課題。"
-                      "俺のほうは、配られた手引きを見ながらワープロで案内状を作る。");
+        ShowNarration("講習会が始まった。ホワイトボードの『表を作ろう』は表計算組の課題で、"
+                      "俺の課題は案内状作りだ。");
     else
         ShowNarration(
             "講習会が始まった。ホワイトボードには『表を作ろう』。俺たち表計算組の課題だ。");

@@ -2,9 +2,9 @@
 
 #include <QString>
 
-// A company name the player typed, as it stands in a sentence. Continuing a game does not ask
-// for the names again, so a box may have been emptied: every sentence that names a company
-// has a wording that still reads well without the name.
+// A company name the player typed, as it stands in a sentence. A new game needs both names,
+// but a continued one does not, so a box may have been emptied: every sentence that names a
+// company has a wording that still reads well without the name.
 namespace QVN {
 
 // The name, or the neutral words that stand in for it ("前の会社", "この会社").

@@ -14,8 +14,8 @@
 #include <QtTest>
 
 // The story's lines read as a player reads them: every route, start to end, with the company
-// boxes left empty. Continuing a game does not ask for the company names again, so a player
-// can empty a box and go on; no line may then be left with a particle that belonged to the
+// boxes left empty. A new game needs both names, but continuing does not, so a player can
+// empty a box and go on; no line may then be left with a particle that belonged to the
 // missing name ("「の勤労課として", "一週間。の部長").
 namespace {
 

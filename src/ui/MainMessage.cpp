@@ -48,7 +48,15 @@ void MainMessage::followStage(QWidget& stage) {
     // The tie is between native windows; creating them before the first show changes nothing.
     winId();
     stage.winId();
-    windowHandle()->setTransientParent(stage.windowHandle());
+    QWindow* window = windowHandle();
+    if (window->transientParent() == stage.windowHandle())
+        return;
+    window->setTransientParent(stage.windowHandle());
+    // The window system reads the tie when the window is mapped.
+    if (isVisible()) {
+        hide();
+        show();
+    }
 }
 
 void MainMessage::Label1_Click() {

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int GlanceMs = 1;
+constexpr int GlanceMs = 5;
 
 // Passes of the event loop to let the window show what the last step changed.
 constexpr int kSettlePasses = 3;

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int GlanceMs = 1;
+constexpr int GlanceMs = 5;
 
 struct Zone {
     int target;

@@ -1,5 +1,6 @@
 #include "core/Main.h"
 #include "platform/GameApplication.h"
+#include "platform/GuardedApplication.h"
 #include "platform/ProgramEnd.h"
 #include "sound/SystemAudio.h"
 #include "sound/TR_Midi.h"
@@ -7,7 +8,7 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+    platform::GuardedApplication application(argc, argv);
     platform::SetUpGameProcess();
     platform::SetShutdownStep(&TR_Midi::CloseMidi);
     sound::StartSystemAudio();

@@ -1,11 +1,12 @@
 #include "launcher/LauncherWindow.h"
 #include "platform/GameApplication.h"
+#include "platform/GuardedApplication.h"
 #include "platform/SettingsStore.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+    platform::GuardedApplication application(argc, argv);
     platform::SetUpGameProcess();
     QApplication::setQuitOnLastWindowClosed(true);
     LauncherWindow window;

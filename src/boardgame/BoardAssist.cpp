@@ -77,13 +77,13 @@ void ForgetLostGames(double stage) {
 QString AssistMessage(const BoardAssist& assist) {
     QString text = QStringLiteral("【小夏】\r\n「");
     if (assist.fewerPieces > 0)
-        text += QStringLiteral("今日は書類が少なめみたい。");
+        text += QStringLiteral("今日は書類が少なめだよ。");
     if (assist.extraHours > 0)
         text += QStringLiteral("終業も") + fullWidthNumber(assist.extraHours) +
-                QStringLiteral("時間あとでいいって！");
+                QStringLiteral("時間遅くていいって。");
     if (assist.slowerBoss > 0)
-        text += BossTitle + QStringLiteral("は会議続きで、あまり歩き回れないんだって。");
-    return text + QStringLiteral("今度こそ、がんばろうね！」");
+        text += BossTitle + QStringLiteral("は会議続きで、あまり動けないみたい。");
+    return text + QStringLiteral("がんばろうね！」");
 }
 
 } // namespace QVN

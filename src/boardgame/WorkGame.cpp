@@ -184,7 +184,7 @@ void WorkGame::buildMessageArea() {
     lblYajirusi->setStyleSheet(QStringLiteral("color:#c03030;"));
     lblYajirusi->hide();
     // Board messages go on with a key only, never a click; the space bar may not work yet.
-    lblKeyHint = caption(this, QStringLiteral("［Enter］キーで次へ ▼"), 6360, 4965, 2295, 255);
+    lblKeyHint = caption(this, QStringLiteral("［Enter］キーで次へ"), 6360, 4965, 2295, 255);
     lblKeyHint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblKeyHint->setStyleSheet(QStringLiteral("color:#c03030;"));
     lblKeyHint->hide();

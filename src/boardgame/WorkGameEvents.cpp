@@ -7,7 +7,6 @@
 #include "sound/TR_Midi.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPushButton>
 
 using namespace QVN;
@@ -36,13 +35,6 @@ int gameKeyCode(int qtKey) {
     default:
         return qtKey;
     }
-}
-
-bool isSecondPressOfDoubleClick(const QEvent& event) {
-    if (event.type() == QEvent::MouseButtonDblClick)
-        return true;
-    return event.type() == QEvent::MouseButtonPress &&
-           (static_cast<const QMouseEvent&>(event).flags() & Qt::MouseEventCreatedDoubleClick);
 }
 
 } // namespace
@@ -129,10 +121,10 @@ void WorkGame::Command2_Click() {
 
 // The move buttons appear where the faces were, the moment a face is clicked: the second half
 // of a double-click on a face would land on a move the player never chose. A double-click's
-// second press, however the window system reports it, is no press for them.
+// second press, which reaches them as a double-click, is no press for them.
 bool WorkGame::eventFilter(QObject* watched, QEvent* event) {
     const bool moveButton = watched == cmdWaza[0] || watched == cmdWaza[1];
-    if (moveButton && isSecondPressOfDoubleClick(*event))
+    if (moveButton && event->type() == QEvent::MouseButtonDblClick)
         return true;
     return GameForm::eventFilter(watched, event);
 }

@@ -104,13 +104,11 @@ void BoardAssistTest::messageSaysWhatIsEasier_data() {
     QTest::addColumn<int>("slowerBoss");
     QTest::addColumn<QString>("message");
     QTest::newRow("fewer pieces") << 4 << 0 << 0
-                                  << "【小夏】\r\n「今日は書類が少なめみたい。"
-                                     "今度こそ、がんばろうね！」";
+                                  << "【小夏】\r\n「今日は書類が少なめだよ。がんばろうね！」";
     QTest::newRow("all three") << 20 << 2 << 1
-                               << "【小夏】\r\n「今日は書類が少なめみたい。"
-                                  "終業も２時間あとでいいって！"
-                                  "社長は会議続きで、あまり歩き回れないんだって。"
-                                  "今度こそ、がんばろうね！」";
+                               << "【小夏】\r\n「今日は書類が少なめだよ。"
+                                  "終業も２時間遅くていいって。"
+                                  "社長は会議続きで、あまり動けないみたい。がんばろうね！」";
 }
 
 void BoardAssistTest::messageSaysWhatIsEasier() {

@@ -9,6 +9,7 @@
 #include "support/TestEnvironment.h"
 #include "ui/ClickableLabel.h"
 
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -139,7 +140,8 @@ void BoardFriendsTest::secondHalfOfADoubleClickDoesNotPressAMove() {
 
 // Through the window system: xdotool double-clicks 紗良's face on a real X display (run the
 // suite with QT_QPA_PLATFORM=xcb on Xvfb). The first click calls her; the second lands where
-// her first move's button has just appeared and must leave the choice to the player.
+// her first move's button has just appeared and must leave the choice to the player, who picks
+// her second move a moment later.
 void BoardFriendsTest::realDoubleClickOnAFaceLeavesTheMoveToThePlayer() {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs a real X display (QT_QPA_PLATFORM=xcb)");
@@ -149,30 +151,32 @@ void BoardFriendsTest::realDoubleClickOnAFaceLeavesTheMoveToThePlayer() {
     FriendPanelSession session;
     WorkGame& window = session.window();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    bool doubleClicked = false;
-    QTimer::singleShot(300, [&] {
-        QWidget& face = *window.HelperFace[1];
-        QVERIFY(face.isVisible());
-        const QPoint centre = face.mapToGlobal(face.rect().center());
-        QProcess::execute(xdotool,
-                          {QStringLiteral("mousemove"), QString::number(centre.x()),
-                           QString::number(centre.y()), QStringLiteral("click"),
-                           QStringLiteral("--repeat"), QStringLiteral("2"),
-                           QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("1")});
-        doubleClicked = true;
+    const QWidget& face = *window.HelperFace[1];
+    const QPoint centre = face.mapToGlobal(face.rect().center());
+    // Started, not waited for: the game must run between the two clicks, as it does for people.
+    QTimer::singleShot(300, &window, [xdotool, centre] {
+        QProcess::startDetached(xdotool, {QStringLiteral("mousemove"), QString::number(centre.x()),
+                                          QString::number(centre.y()), QStringLiteral("click"),
+                                          QStringLiteral("--repeat"), QStringLiteral("2"),
+                                          QStringLiteral("--delay"), QStringLiteral("150"),
+                                          QStringLiteral("1")});
     });
-    QTimer::singleShot(1500, [&] {
-        QVERIFY(doubleClicked);
-        QCOMPARE(int(FriendChoice), 7);
-        QVERIFY(window.cmdWaza[0]->isVisible());
-        window.cmdWaza_Click(1);
-    });
-    ScriptedPlayer scripted; // answers the announcement once the move is chosen
-    scripted.boardGame().before = [](WorkGame& board) { return board.Frame2->isVisible(); };
+    ScriptedPlayer scripted;
+    QElapsedTimer sinceMovesShown;
+    scripted.boardGame().before = [&sinceMovesShown](WorkGame& board) {
+        if (!board.Frame2->isVisible())
+            return false; // the announcement is answered as usual
+        if (board.cmdWaza[1]->isVisible() && !sinceMovesShown.isValid())
+            sinceMovesShown.start();
+        if (sinceMovesShown.isValid() && sinceMovesShown.elapsed() > 1000)
+            board.cmdWaza_Click(1);
+        return true;
+    };
 
     CallFriend();
 
     QCOMPARE(int(FriendChoice), 72);
+    QCOMPARE(int(ActiveEffect), 72);
 }
 
 void BoardFriendsTest::codesThatNameNoMoveDoNothing() {

@@ -101,6 +101,8 @@ void VerifyNewGameReachesEnding(const QStringList& answers, int ending) {
             QVERIFY(game.play());
             finished = true;
         } catch (const platform::ProgramEnded&) {
+            qInfo("board game of stage %s lost; continued from the last save",
+                  qPrintable(QVN::ReadKey(QVN::Key::SceneID)));
             restartProgram();
         }
         const ScriptedPlayer& player = game.player();

@@ -1,7 +1,6 @@
 #include "boardgame/BoardRules.h"
 
 #include "boardgame/BoardAssist.h"
-#include "boardgame/BoardProcedures.h"
 #include "boardgame/Friends.h"
 #include "platform/Random.h"
 
@@ -163,6 +162,11 @@ int ChooseBossDirection() {
         if (OnBoard(StepX(BossX, chosen), StepY(BossY, chosen)))
             return chosen;
     }
+}
+
+void LayWork(int x, int y) {
+    WorkField[x][y] = 1;
+    ++WorkLeft;
 }
 
 bool StepBoss() {

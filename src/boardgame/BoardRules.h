@@ -5,9 +5,9 @@
 #include <QString>
 #include <optional>
 
-// The board game's rules that need no window: the stage table, the dice, the boss's pace,
-// the sweeps' bands, the secretary's cell and the counters' texts. They read the shared board
-// state of GameState.h.
+// The board game's rules that need no window: the stage table and the set-up, the dice, the
+// boss's pace and steps, the friend slots and the moves' effects, the sweeps' bands, the
+// secretary's cell and the counters' texts. They work on the shared board state of GameState.h.
 namespace QVN {
 
 struct BoardAssist;
@@ -61,6 +61,8 @@ bool BossAwayAtMeeting();
 // The direction of the boss's next step: five tries for a free cell, the last free one drawn
 // winning, else any direction; one that leaves the board starts a fresh set of tries.
 int ChooseBossDirection();
+// Lays a piece on an empty cell, keeping WorkLeft.
+void LayWork(int x, int y);
 // One step of the boss in a direction of his choosing; true when he laid a new piece there.
 bool StepBoss();
 

@@ -1,4 +1,5 @@
 #include "launcher/LauncherWindow.h"
+#include "platform/CommandLine.h"
 #include "platform/GameApplication.h"
 #include "platform/GuardedApplication.h"
 #include "platform/SettingsStore.h"
@@ -6,6 +7,8 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    if (platform::AnswerCommandLine(argc, argv, platform::Program::Launcher))
+        return 0;
     platform::GuardedApplication application(argc, argv);
     platform::SetUpGameProcess();
     QApplication::setQuitOnLastWindowClosed(true);

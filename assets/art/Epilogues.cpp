@@ -178,25 +178,99 @@ void Restaurant(QPainter& p) {
     p.drawEllipse(QPointF(430, 266), 3, 6);
 }
 
-void Blossoms(QPainter& p) {
-    Sky(p, kAll, QColor(110, 180, 245), QColor(230, 245, 255));
-    Cloud(p, 120, 70, 22);
-    p.fillRect(QRectF(0, 270, kSceneWidth, 90), QColor(140, 200, 110));
-    for (int t = 0; t < 3; ++t) {
-        const double x = 60 + t * 150;
-        p.setPen(QPen(QColor(110, 75, 60), 10, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(x, 280), QPointF(x + 10, 150));
-        p.setPen(Qt::NoPen);
-        for (int i = 0; i < 9; ++i) {
-            p.setBrush(Mix(QColor(255, 190, 210), QColor(255, 230, 240), Scatter(81, i + t * 9)));
-            p.drawEllipse(QPointF(x + 10 + 90 * (Scatter(82, i + t * 9) - 0.5),
-                                  120 + 60 * (Scatter(83, i + t * 9) - 0.5)),
-                          45, 32);
+// A cherry tree in full bloom: a dark trunk forking into branches, the crown built of many
+// small clusters of blossom in three shades, the branches showing between them.
+void CherryTree(QPainter& p, double x, double ground, double size, int seed) {
+    const QColor bark(92, 60, 56);
+    const double fork = ground - size * 0.55;
+    QPainterPath trunk;
+    trunk.moveTo(x - size * 0.07, ground);
+    trunk.cubicTo(x - size * 0.04, ground - size * 0.25, x - size * 0.08, fork + size * 0.1,
+                  x - size * 0.02, fork);
+    trunk.lineTo(x + size * 0.04, fork);
+    trunk.cubicTo(x + size * 0.02, fork + size * 0.15, x + size * 0.05, ground - size * 0.2,
+                  x + size * 0.09, ground);
+    trunk.closeSubpath();
+    Ink(p, trunk, bark, 1.2);
+    const QPointF tips[] = {
+        {-0.62, -0.3}, {-0.35, -0.55}, {0.0, -0.68}, {0.38, -0.52}, {0.6, -0.25}};
+    for (const QPointF& tip : tips) {
+        QPainterPath branch;
+        branch.moveTo(x, fork);
+        branch.quadTo(x + tip.x() * size * 0.4, fork + tip.y() * size * 0.2, x + tip.x() * size,
+                      fork + tip.y() * size);
+        p.setPen(QPen(bark, size * 0.035, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(branch);
+    }
+    // Clusters: the shaded ones low and behind, the sunlit ones high and in front.
+    const QColor shades[] = {{236, 150, 178}, {250, 186, 206}, {255, 222, 234}};
+    for (int layer = 0; layer < 3; ++layer) {
+        for (int i = 0; i < 60; ++i) {
+            const int n = seed * 1000 + layer * 100 + i;
+            const double angle = 6.2832 * Scatter(91, n);
+            const double reach = std::sqrt(Scatter(92, n));
+            const QPointF at(x + std::cos(angle) * reach * size * 0.72,
+                             fork - size * 0.5 + std::sin(angle) * reach * size * 0.36 -
+                                 layer * size * 0.05);
+            const double r = size * (0.045 + 0.035 * Scatter(93, n));
+            p.setPen(QPen(Darker(shades[layer], 0.12), 0.8));
+            p.setBrush(shades[layer]);
+            p.drawEllipse(at, r, r * 0.8);
+            // A few single flowers on the cluster, five petals around a darker heart.
+            if (layer == 2 && i % 3 == 0) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor(255, 244, 248));
+                p.drawPath(Star(at.x(), at.y(), r * 0.55, r * 0.3, 5));
+                p.setBrush(QColor(220, 90, 130));
+                p.drawEllipse(at, r * 0.1, r * 0.1);
+            }
         }
     }
-    p.setBrush(QColor(255, 200, 220));
-    for (int i = 0; i < 60; ++i)
-        p.drawEllipse(QPointF(kSceneWidth * Scatter(84, i), kSceneHeight * Scatter(85, i)), 3, 2);
+}
+
+void Blossoms(QPainter& p) {
+    Sky(p, kAll, QColor(110, 180, 245), QColor(230, 245, 255));
+    Cloud(p, 120, 60, 22);
+    Cloud(p, 330, 40, 16);
+    // Far hills, then the park's lawn with a gravel path running back between the trees.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(150, 190, 170));
+    p.drawEllipse(QPointF(140, 270), 240, 60);
+    p.setBrush(QColor(135, 180, 160));
+    p.drawEllipse(QPointF(420, 275), 200, 50);
+    p.fillRect(QRectF(0, 255, kSceneWidth, 105),
+               Vertical(255, 360, QColor(150, 205, 115), QColor(110, 170, 90)));
+    QPainterPath path;
+    path.moveTo(205, 255);
+    path.lineTo(235, 255);
+    path.lineTo(330, 360);
+    path.lineTo(60, 360);
+    path.closeSubpath();
+    p.setBrush(Vertical(255, 360, QColor(225, 210, 185), QColor(205, 185, 155)));
+    p.drawPath(path);
+    for (int i = 0; i < 50; ++i) {
+        p.setPen(QPen(QColor(90, 150, 75), 1.2, Qt::SolidLine, Qt::RoundCap));
+        const double gx = kSceneWidth * Scatter(86, i);
+        const double gy = 262 + 95 * Scatter(87, i);
+        if (path.contains(QPointF(gx, gy)))
+            continue;
+        p.drawLine(QPointF(gx, gy), QPointF(gx - 2, gy - 5));
+        p.drawLine(QPointF(gx, gy), QPointF(gx + 2, gy - 6));
+    }
+    CherryTree(p, 300, 262, 110, 3);
+    CherryTree(p, 90, 300, 190, 1);
+    CherryTree(p, 450, 290, 170, 2);
+    // Petals drifting down, each a small tilted oval.
+    for (int i = 0; i < 70; ++i) {
+        p.save();
+        p.translate(kSceneWidth * Scatter(84, i), kSceneHeight * Scatter(85, i));
+        p.rotate(180 * Scatter(88, i));
+        p.setPen(QPen(QColor(230, 140, 170), 0.6));
+        p.setBrush(QColor(255, 205, 222));
+        p.drawEllipse(QPointF(0, 0), 3.2, 1.8);
+        p.restore();
+    }
 }
 
 struct EpilogueScene {
@@ -241,7 +315,8 @@ QImage Epilogue(Member heroine) {
     pose.outfit = scene.outfit;
     pose.expression = scene.expression;
     pose.blush = true;
-    pose.armRaised = heroine == Member::Kona || heroine == Member::Shiho;
+    // Shiho waves from the beach; the partner's raised hand would leave the picture.
+    pose.armRaised = heroine == Member::Shiho;
     DrawFigure(p, LookOf(heroine), pose);
     return image;
 }

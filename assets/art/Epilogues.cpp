@@ -36,6 +36,43 @@ void Beach(QPainter& p) {
         p.drawLine(QPointF(50 + i * 8, 200 + i * 7), QPointF(130 - i * 8, 200 + i * 7));
     p.fillRect(QRectF(0, 255, kSceneWidth, 105),
                Vertical(255, 360, QColor(240, 200, 150), QColor(220, 170, 120)));
+    // Foam where the waves run up the sand, gulls over the sea, a parasol and shells.
+    p.setPen(QPen(QColor(255, 250, 240, 220), 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 6; ++i) {
+        QPainterPath foam;
+        const double x = i * 85 - 10;
+        foam.moveTo(x, 258);
+        foam.quadTo(x + 20, 252, x + 42, 258);
+        foam.quadTo(x + 62, 264, x + 84, 258);
+        p.drawPath(foam);
+    }
+    p.setPen(QPen(QColor(70, 60, 80), 1.6, Qt::SolidLine, Qt::RoundCap));
+    for (const QPointF gull : {QPointF(300, 60), QPointF(340, 85), QPointF(385, 55)}) {
+        QPainterPath wings;
+        wings.moveTo(gull + QPointF(-9, 0));
+        wings.quadTo(gull + QPointF(-4, -6), gull);
+        wings.quadTo(gull + QPointF(4, -6), gull + QPointF(9, 0));
+        p.drawPath(wings);
+    }
+    p.setPen(QPen(QColor(120, 90, 70), 3));
+    p.drawLine(QPointF(440, 215), QPointF(452, 350));
+    for (int i = 0; i < 6; ++i) {
+        QPainterPath panel;
+        const double a0 = M_PI + i * M_PI / 6;
+        const QPointF top(440, 215);
+        panel.moveTo(top);
+        panel.lineTo(top + QPointF(75 * std::cos(a0), 28 * std::sin(a0) + 20));
+        panel.lineTo(top +
+                     QPointF(75 * std::cos(a0 + M_PI / 6), 28 * std::sin(a0 + M_PI / 6) + 20));
+        panel.closeSubpath();
+        Ink(p, panel, i % 2 ? QColor(250, 250, 245) : QColor(60, 140, 210), 1);
+    }
+    for (int i = 0; i < 8; ++i) {
+        p.setPen(QPen(QColor(200, 150, 120), 1));
+        p.setBrush(QColor(255, 225, 215));
+        p.drawEllipse(QPointF(30 + 430 * Scatter(61, i), 290 + 65 * Scatter(62, i)), 3.5, 2.5);
+    }
     QPainterPath ball;
     ball.addEllipse(QPointF(420, 320), 22, 22);
     Ink(p, ball, QColor(250, 250, 245));
@@ -53,6 +90,16 @@ void Garden(QPainter& p) {
     p.setBrush(QColor(110, 175, 95));
     p.drawEllipse(QPointF(420, 270), 240, 80);
     p.fillRect(QRectF(0, 270, kSceneWidth, 90), QColor(100, 165, 90));
+    // A white fence along the back of the flower beds, and a stepping-stone path.
+    for (int i = 0; i < 25; ++i)
+        InkRect(p, QRectF(i * 20 + 2, 232, 9, 38), QColor(250, 250, 245), 1);
+    InkRect(p, QRectF(0, 240, kSceneWidth, 5), QColor(245, 245, 240), 1);
+    InkRect(p, QRectF(0, 256, kSceneWidth, 5), QColor(245, 245, 240), 1);
+    for (int i = 0; i < 5; ++i) {
+        QPainterPath stone;
+        stone.addEllipse(QPointF(150 + i * 12, 285 + i * 16), 16 + i * 3, 5 + i * 1.5);
+        Ink(p, stone, QColor(200, 195, 185), 1);
+    }
     for (int i = 0; i < 140; ++i) {
         const double x = kSceneWidth * Scatter(71, i);
         const double y = 240 + 120 * Scatter(72, i);
@@ -79,6 +126,23 @@ void Cafe(QPainter& p) {
         Ink(p, lampShade, QColor(60, 90, 80));
         Glow(p, QPointF(290 + i * 70, 60), 50, QColor(255, 220, 150));
     }
+    // A shelf of cups and jars, the menu board and a plant by the window.
+    InkRect(p, QRectF(250, 150, 220, 8), QColor(120, 80, 55), 1);
+    for (int i = 0; i < 7; ++i) {
+        QPainterPath item;
+        if (i % 2)
+            item.addRoundedRect(QRectF(262 + i * 30, 124, 18, 26), 4, 4);
+        else
+            item.addRoundedRect(QRectF(260 + i * 30, 134, 22, 16), 3, 3);
+        Ink(p, item, i % 2 ? QColor(210, 170, 110) : QColor(245, 240, 230), 1);
+    }
+    InkRect(p, QRectF(300, 175, 120, 70), QColor(45, 55, 50), 2);
+    Caption(p, QRectF(300, 178, 120, 22), QStringLiteral("MENU"), 14, QColor(245, 240, 225), true);
+    p.setPen(QPen(QColor(230, 225, 210), 1.2));
+    for (int i = 0; i < 3; ++i)
+        p.drawLine(QPointF(312, 210 + i * 11), QPointF(405, 210 + i * 11));
+    Plant(p, 245, 262, 60);
+    InkRect(p, QRectF(0, 288, kSceneWidth, 10), QColor(150, 100, 65), 1);
     QPainterPath cup;
     cup.addRoundedRect(QRectF(400, 300, 30, 24), 5, 5);
     Ink(p, cup, QColor(250, 250, 250));
@@ -214,7 +278,10 @@ void CherryTree(QPainter& p, double x, double ground, double size, int seed) {
                              fork - size * 0.5 + std::sin(angle) * reach * size * 0.36 -
                                  layer * size * 0.05);
             const double r = size * (0.045 + 0.035 * Scatter(93, n));
-            p.setPen(QPen(Darker(shades[layer], 0.12), 0.8));
+            if (layer == 2)
+                p.setPen(QPen(Darker(shades[layer], 0.12), 0.8));
+            else
+                p.setPen(Qt::NoPen);
             p.setBrush(shades[layer]);
             p.drawEllipse(at, r, r * 0.8);
             // A few single flowers on the cluster, five petals around a darker heart.

@@ -66,7 +66,6 @@ const TalkingPair kPairs[] = {
     {"kyouiku1", 0, 0, "kyouiku3", 4750, 1550, true},
 };
 
-constexpr int kFrameWidth = 480;
 constexpr int kFrameHeight = 360;
 // The bar's table (its top edge drawn from two pixels above) runs across the foot of every
 // figure seated at it, edge to edge.
@@ -280,7 +279,8 @@ void AssetsTest::talkingOverlaysLandOnTheFace() {
 }
 
 // At its chapter position every figure reaches the bottom of the picture window with no gap
-// under her, and no side of her picture cuts through her unless it is the window's own edge.
+// under her, and no side of her picture cuts through her: only a picture that starts at the
+// window's left edge may lean in from it.
 void AssetsTest::figuresStandOnTheFrameBottomUncut() {
     for (const TalkingPair& pair : kPairs) {
         if (IsBackground(pair.body))
@@ -300,9 +300,8 @@ void AssetsTest::figuresStandOnTheFrameBottomUncut() {
         if (at.x() > 0)
             QVERIFY2(!ColumnIsOpaqueAbove(body, 0, aboveTable),
                      qPrintable(key + " is cut at its left side"));
-        if (at.x() + body.width() < kFrameWidth)
-            QVERIFY2(!ColumnIsOpaqueAbove(body, body.width() - 1, aboveTable),
-                     qPrintable(key + " is cut at its right side"));
+        QVERIFY2(!ColumnIsOpaqueAbove(body, body.width() - 1, aboveTable),
+                 qPrintable(key + " is cut at its right side"));
     }
 }
 

@@ -3,8 +3,10 @@
 // board game's fanfare not quieter than the tune it cuts off.
 #include "support/Loudness.h"
 
+#include "sound/SoundFont.h"
+
 #include <QtTest>
-#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -16,6 +18,11 @@ constexpr double HighestPeakDb = -1.0;
 
 QString dataDirectory() {
     return qEnvironmentVariable("QUORVIN_DATA");
+}
+
+// The pieces' channel volumes are set for FluidR3_GM; another SoundFont has other levels.
+bool levelsAreSetForThisSoundFont() {
+    return sound::FindSoundFont().contains(QStringLiteral("FluidR3_GM"));
 }
 
 } // namespace
@@ -39,6 +46,8 @@ void LoudnessTest::piecesSitAtTheMusicLevelWithoutClipping_data() {
 
 void LoudnessTest::piecesSitAtTheMusicLevelWithoutClipping() {
     QFETCH(QString, name);
+    if (!levelsAreSetForThisSoundFont())
+        QSKIP("the music's levels are set for FluidR3_GM");
     const Loudness loudness = PieceLoudness(dataDirectory() + QLatin1Char('/') + name + ".mid");
     QVERIFY2(loudness.measured, "the piece renders and ffmpeg measures it");
     QVERIFY2(std::abs(loudness.lufs - MusicLufs) <= MusicBandLu,
@@ -63,6 +72,8 @@ void LoudnessTest::effectsSitTogetherAboveTheMusic() {
 }
 
 void LoudnessTest::fanfareIsNotQuieterThanTheBoardTune() {
+    if (!levelsAreSetForThisSoundFont())
+        QSKIP("the music's levels are set for FluidR3_GM");
     const Loudness fanfare = PieceLoudness(dataDirectory() + "/wgfanf.mid");
     const Loudness tune = PieceLoudness(dataDirectory() + "/WorkFire.mid");
     QVERIFY(fanfare.measured && tune.measured);

@@ -5,6 +5,7 @@
 
 #include "sound/SoundFont.h"
 
+#include <QFileInfo>
 #include <QtTest>
 #include <cmath>
 
@@ -22,7 +23,9 @@ QString dataDirectory() {
 
 // The pieces' channel volumes are set for FluidR3_GM; another SoundFont has other levels.
 bool levelsAreSetForThisSoundFont() {
-    return sound::FindSoundFont().contains(QStringLiteral("FluidR3_GM"));
+    return QFileInfo(sound::FindSoundFont())
+        .canonicalFilePath()
+        .contains(QStringLiteral("FluidR3_GM"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "sound/Synthesizer.h"
 
-#include "sound/SoundFont.h"
+#include "sound/SoundFontChoice.h"
+#include "state/PlayerOptions.h"
 
 #include <QFile>
 
@@ -45,7 +46,7 @@ Synthesizer::Synthesizer(double sampleRateHz) {
     silenceFluidSynth();
     m_settings.reset(gameSettings(sampleRateHz));
     m_synth.reset(new_fluid_synth(m_settings.get()));
-    const QString soundFont = FindSoundFont();
+    const QString soundFont = ChosenSoundFont(QVN::CurrentOptions().soundFont);
     if (!soundFont.isEmpty())
         m_soundFontId =
             fluid_synth_sfload(m_synth.get(), QFile::encodeName(soundFont).constData(), 1);

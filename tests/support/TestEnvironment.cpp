@@ -6,6 +6,8 @@
 #include "platform/Random.h"
 #include "platform/SettingsStore.h"
 #include "state/GameState.h"
+#include "state/PlayerOptions.h"
+#include "ui/Backlog.h"
 
 TestEnvironment::TestEnvironment(double paceScale, std::uint64_t seed) {
     platform::SetSettingsDirectory(m_settings.path());
@@ -14,6 +16,8 @@ TestEnvironment::TestEnvironment(double paceScale, std::uint64_t seed) {
     platform::SetEndThrows(true);
     platform::RegisterGameFonts();
     QVN::ResetGameState();
+    QVN::SetCurrentOptions({});
+    ui::ClearBacklog();
 }
 
 TestEnvironment::~TestEnvironment() {

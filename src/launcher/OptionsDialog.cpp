@@ -68,6 +68,7 @@ OptionsDialog::OptionsDialog(const PlayerOptions& options, QWidget* parent)
                                {QStringLiteral("一瞬"), int(QVN::TextPace::Instant)}})),
       autoForward(new QComboBox(this)) {
     setWindowTitle(QStringLiteral("Quorvin オプション"));
+    setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 11));
     autoForward->addItem(QStringLiteral("しない"), 0);
     for (int seconds = 1; seconds <= QVN::kLongestAutoForwardSeconds; ++seconds)
         autoForward->addItem(QStringLiteral("%1 秒後").arg(seconds), seconds);

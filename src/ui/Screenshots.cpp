@@ -19,7 +19,7 @@ constexpr int kNoticeMs = 2000;
 QList<QWidget*> visibleWindows() {
     QList<QWidget*> windows;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && !window->isMinimized() && !(window->windowFlags() & Qt::ToolTip))
+        if (window->isVisible() && !window->isMinimized() && window->windowType() != Qt::ToolTip)
             windows << window;
     }
     // Larger windows lie under smaller ones here (the backdrop under the stage, the stage under

@@ -125,17 +125,28 @@ void PlayerOptionsTest::optionsRoundTripThroughTheStoreInTheirOwnSection() {
 void PlayerOptionsTest::damagedOptionsReadAsTheirDefaults_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("scale too large") << "StageScale" << "4";
-    QTest::newRow("scale zero") << "StageScale" << "0";
-    QTest::newRow("scale not a number") << "StageScale" << "big";
-    QTest::newRow("full screen not a flag") << "FullScreen" << "yes";
-    QTest::newRow("volume between steps") << "MusicVolume" << "-4";
-    QTest::newRow("volume above full") << "MusicVolume" << "6";
-    QTest::newRow("volume below silent") << "EffectsVolume" << "-200";
-    QTest::newRow("volume with a fraction") << "EffectsVolume" << "-3.5";
-    QTest::newRow("unknown pace") << "TextPace" << "turbo";
-    QTest::newRow("auto-forward too long") << "AutoForward" << "9";
-    QTest::newRow("auto-forward negative") << "AutoForward" << "-1";
+    QTest::newRow("scale too large") << "StageScale"
+                                     << "4";
+    QTest::newRow("scale zero") << "StageScale"
+                                << "0";
+    QTest::newRow("scale not a number") << "StageScale"
+                                        << "big";
+    QTest::newRow("full screen not a flag") << "FullScreen"
+                                            << "yes";
+    QTest::newRow("volume between steps") << "MusicVolume"
+                                          << "-4";
+    QTest::newRow("volume above full") << "MusicVolume"
+                                       << "6";
+    QTest::newRow("volume below silent") << "EffectsVolume"
+                                         << "-200";
+    QTest::newRow("volume with a fraction") << "EffectsVolume"
+                                            << "-3.5";
+    QTest::newRow("unknown pace") << "TextPace"
+                                  << "turbo";
+    QTest::newRow("auto-forward too long") << "AutoForward"
+                                           << "9";
+    QTest::newRow("auto-forward negative") << "AutoForward"
+                                           << "-1";
 }
 
 void PlayerOptionsTest::damagedOptionsReadAsTheirDefaults() {
@@ -253,7 +264,8 @@ void PlayerOptionsTest::instantTextShowsNoTalkAnimation() {
         if (message().waiting() == MainMessage::Waiting::Line)
             QTest::mouseClick(message().Label1, Qt::LeftButton);
     });
-    QVN::ShowSpeech(QStringLiteral("小夏"), QStringLiteral("二十文字ほどの長めのせりふを、ここで話します"));
+    QVN::ShowSpeech(QStringLiteral("小夏"),
+                    QStringLiteral("二十文字ほどの長めのせりふを、ここで話します"));
     QCOMPARE(mouthShown, 0);
     QVERIFY(message().Label2->isVisible());
 }
@@ -268,7 +280,8 @@ void PlayerOptionsTest::screenshotsSaveTheWindowsAsShown() {
 
     QVERIFY(!saved.isEmpty());
     QCOMPARE(QFileInfo(saved).dir().dirName(), QString("Quorvin"));
-    QVERIFY(QFileInfo(saved).fileName().contains(QRegularExpression("^Quorvin-\\d{8}-\\d{6}\\.png$")));
+    QVERIFY(
+        QFileInfo(saved).fileName().contains(QRegularExpression("^Quorvin-\\d{8}-\\d{6}\\.png$")));
     const QImage picture(saved);
     const QRect both = stage().geometry() | message().geometry();
     QCOMPARE(picture.size(), both.size() * qApp->devicePixelRatio());

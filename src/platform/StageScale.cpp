@@ -25,6 +25,22 @@ QSize primaryScreenPixels() {
     return screen ? screen->size() : QSize();
 }
 
+bool isFactor(int factor) {
+    return factor >= 1 && factor <= kLargestFactor;
+}
+
+// Asking the window system costs a connection of its own: the launcher asks once and the game
+// it starts (and every process they start in turn) inherits the answer.
+int automaticFactor() {
+    const char* const inherited = "QUORVIN_AUTOMATIC_SCALE";
+    int factor = qEnvironmentVariableIntValue(inherited);
+    if (!isFactor(factor)) {
+        factor = AutomaticStageScale(primaryScreenPixels());
+        qputenv(inherited, QByteArray::number(factor));
+    }
+    return factor;
+}
+
 } // namespace
 
 int AutomaticStageScale(QSize screenPixels) {
@@ -38,8 +54,8 @@ int AutomaticStageScale(QSize screenPixels) {
 }
 
 void UseStageScale(int factor) {
-    if (factor < 1 || factor > kLargestFactor)
-        factor = AutomaticStageScale(primaryScreenPixels());
+    if (!isFactor(factor))
+        factor = automaticFactor();
     qputenv("QT_SCALE_FACTOR", QByteArray::number(factor));
 }
 

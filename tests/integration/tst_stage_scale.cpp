@@ -57,7 +57,6 @@ private:
     TestEnvironment m_environment;
 };
 
-
 void StageScaleTest::everyWindowIsDrawnAtTheScaleWithItsLogicalSize_data() {
     QTest::addColumn<Window>("window");
     QTest::addColumn<QSize>("logicalSize");

@@ -2,8 +2,8 @@
 //  - from starting the launcher to its window being painted, at 1x, at 3x and at the automatic
 //    size (which asks the window system for the screen first);
 //  - peak memory of the game showing a story scene at 3x with its music playing;
-//  - from the launcher's handshake (NXTCHK written, main executable started) to Main reaching
-//    ShowSettings, and to the SoundFont being ready behind it.
+//  - from the launcher's handshake (NXTCHK written, main executable started) to the settings
+//    window's first paint, and to the SoundFont being ready behind it.
 // The child processes run this executable again and do what the two real executables do first.
 #include "BenchSupport.h"
 
@@ -15,6 +15,7 @@
 #include "platform/Random.h"
 #include "platform/SettingsStore.h"
 #include "platform/StageScale.h"
+#include "settings/SetProp.h"
 #include "sound/SdlAudioEngine.h"
 #include "sound/SystemAudio.h"
 #include "sound/TR_Midi.h"
@@ -55,12 +56,23 @@ int launcherChild(int argc, char* argv[]) {
     return QApplication::exec();
 }
 
-void reachedShowSettings() {
-    bench::ReportMoment("settings");
-    dynamic_cast<sound::SdlAudioEngine&>(sound::Engine()).waitUntilReady();
-    bench::ReportMoment("sound");
-    std::_Exit(0);
-}
+// Reports once the settings window's first paint has been handled, then waits for the sound.
+class SettingsPaintReporter : public QObject {
+public:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Paint && qobject_cast<SetProp*>(object) != nullptr)
+            QMetaObject::invokeMethod(qApp, &reportSettingsThenSound, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    static void reportSettingsThenSound() {
+        bench::ReportMoment("settings");
+        dynamic_cast<sound::SdlAudioEngine&>(sound::Engine()).waitUntilReady();
+        bench::ReportMoment("sound");
+        std::_Exit(0);
+    }
+};
 
 int mainChild(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -68,11 +80,10 @@ int mainChild(int argc, char* argv[]) {
     platform::SetShutdownStep(&TR_Midi::CloseMidi);
     sound::StartSystemAudio();
     platform::Randomize();
-    if (QVN::AcceptLaunchHandshake()) {
-        QVN::StoryProcedures story = QVN::GameStory();
-        story.ShowSettings = &reachedShowSettings;
-        QVN::PlayStory(story);
-    }
+    SettingsPaintReporter reporter;
+    application.installEventFilter(&reporter);
+    if (QVN::AcceptLaunchHandshake())
+        QVN::PlayStory(QVN::GameStory());
     return 1;
 }
 
@@ -126,8 +137,8 @@ void measureMainStart() {
         toSettings.push_back((settings - start) / 1000.0);
         toSound.push_back((bench::ReportedMoment(lines, "sound") - start) / 1000.0);
     }
-    bench::PrintFigure("handshake to Main at ShowSettings, median", bench::Median(toSettings), "ms",
-                       "< 300 ms");
+    bench::PrintFigure("handshake to settings window painted, median", bench::Median(toSettings),
+                       "ms", "<= 60 ms quiet machine");
     bench::PrintFigure("handshake to SoundFont ready, median", bench::Median(toSound), "ms",
                        "none; music waits for it");
     platform::SetSettingsDirectory(QString());

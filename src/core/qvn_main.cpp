@@ -1,4 +1,5 @@
 #include "core/Main.h"
+#include "platform/CommandLine.h"
 #include "platform/GameApplication.h"
 #include "platform/ProgramEnd.h"
 #include "platform/StageScale.h"
@@ -12,6 +13,8 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    if (platform::AnswerCommandLine(argc, argv, platform::Program::MainGame))
+        return 0;
     const QVN::PlayerOptions options = QVN::LoadPlayerOptions();
     QVN::SetCurrentOptions(options);
     platform::UseStageScale(options.stageScale);

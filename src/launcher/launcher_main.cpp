@@ -1,4 +1,5 @@
 #include "launcher/LauncherWindow.h"
+#include "platform/CommandLine.h"
 #include "platform/GameApplication.h"
 #include "platform/SettingsStore.h"
 #include "platform/StageScale.h"
@@ -7,6 +8,8 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    if (platform::AnswerCommandLine(argc, argv, platform::Program::Launcher))
+        return 0;
     platform::UseStageScale(QVN::LoadPlayerOptions().stageScale);
     QApplication application(argc, argv);
     platform::SetUpGameProcess();

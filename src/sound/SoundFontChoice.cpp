@@ -41,10 +41,4 @@ QStringList InstalledSoundFonts() {
     return found;
 }
 
-QString ChosenSoundFont(const QString& choice) {
-    if (!choice.isEmpty() && QFileInfo(choice).isFile())
-        return choice;
-    return FindSoundFont();
-}
-
 } // namespace sound

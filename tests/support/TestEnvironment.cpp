@@ -5,6 +5,7 @@
 #include "platform/ProgramEnd.h"
 #include "platform/Random.h"
 #include "platform/SettingsStore.h"
+#include "sound/TR_Midi.h"
 #include "state/GameState.h"
 #include "state/PlayerOptions.h"
 #include "ui/Backlog.h"
@@ -14,6 +15,7 @@ TestEnvironment::TestEnvironment(double paceScale, std::uint64_t seed) {
     platform::SetPaceScale(paceScale);
     platform::SeedRandom(seed);
     platform::SetEndThrows(true);
+    platform::SetShutdownStep(&TR_Midi::CloseMidi);
     platform::RegisterGameFonts();
     QVN::ResetGameState();
     QVN::SetCurrentOptions({});
@@ -24,4 +26,5 @@ TestEnvironment::~TestEnvironment() {
     platform::SetSettingsDirectory(QString());
     platform::SetPaceScale(1.0);
     platform::SetEndThrows(false);
+    platform::SetShutdownStep(nullptr);
 }

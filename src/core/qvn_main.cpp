@@ -1,6 +1,7 @@
 #include "core/Main.h"
 #include "platform/CommandLine.h"
 #include "platform/GameApplication.h"
+#include "platform/GuardedApplication.h"
 #include "platform/ProgramEnd.h"
 #include "platform/StageScale.h"
 #include "sound/SoundLevels.h"
@@ -18,7 +19,7 @@ int main(int argc, char* argv[]) {
     const QVN::PlayerOptions options = QVN::LoadPlayerOptions();
     QVN::SetCurrentOptions(options);
     platform::UseStageScale(options.stageScale);
-    QApplication application(argc, argv);
+    platform::GuardedApplication application(argc, argv);
     platform::SetUpGameProcess();
     platform::SetShutdownStep(&TR_Midi::CloseMidi);
     sound::StartSystemAudio();

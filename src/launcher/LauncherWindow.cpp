@@ -1,5 +1,6 @@
 #include "launcher/LauncherWindow.h"
 
+#include "launcher/OptionsDialog.h"
 #include "platform/Fonts.h"
 #include "platform/Processes.h"
 #include "state/SettingsKeys.h"
@@ -28,14 +29,15 @@ QLabel* makeLabel(const QString& text, int pointSize, QFont::Weight weight, QWid
 
 LauncherWindow::LauncherWindow(QWidget* parent)
     : QWidget(parent), m_start(new QPushButton(QStringLiteral("ゲームを始める"), this)),
+      m_options(new QPushButton(QStringLiteral("オプション"), this)),
       m_quit(new QPushButton(QStringLiteral("終了"), this)) {
     setWindowTitle(QStringLiteral("Quorvin ランチャー"));
     setFixedSize(480, 300);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (QPushButton* button : {m_start, m_quit}) {
-        button->setMinimumSize(150, 36);
+    for (QPushButton* button : {m_start, m_options, m_quit}) {
+        button->setMinimumSize(130, 36);
         button->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 11));
         buttons->addWidget(button);
     }
@@ -57,6 +59,7 @@ LauncherWindow::LauncherWindow(QWidget* parent)
     m_start->setDefault(true);
     m_start->setAutoDefault(true);
     connect(m_start, &QPushButton::clicked, this, &LauncherWindow::startClicked);
+    connect(m_options, &QPushButton::clicked, this, [this] { EditPlayerOptions(this); });
     connect(m_quit, &QPushButton::clicked, qApp, &QApplication::quit);
 }
 

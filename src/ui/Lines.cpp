@@ -1,12 +1,15 @@
 #include "ui/Lines.h"
 
 #include "platform/Pacing.h"
+#include "state/PlayerOptions.h"
+#include "ui/Backlog.h"
 #include "ui/ClickableLabel.h"
 #include "ui/ImageControl.h"
 #include "ui/MainMessage.h"
 #include "ui/MainPicture.h"
 
 #include <QPushButton>
+#include <QTimer>
 
 namespace QVN {
 namespace {
@@ -22,11 +25,36 @@ QString spokenLine(const QString& speaker, const QString& text) {
            QStringLiteral("「") + text + QStringLiteral("」");
 }
 
+// With auto-forward on, a fully shown line goes on by itself after the chosen time, unless the
+// player is reading back earlier lines then: the time starts again when the backlog closes.
+class AutoForward {
+public:
+    AutoForward() {
+        const int seconds = CurrentOptions().autoForwardSeconds;
+        if (seconds <= 0)
+            return;
+        m_timer.setSingleShot(true);
+        m_timer.setInterval(platform::TimerInterval(seconds * 1000));
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (ui::BacklogOpen())
+                m_timer.start();
+            else
+                MessageAdvanced = kTrue;
+        });
+        m_timer.start();
+    }
+
+private:
+    QTimer m_timer;
+};
+
 // Clicks and keys handled before the reset count for nothing.
 void waitForPlayer() {
     MessageAdvanced = kFalse;
     messageWindow().setWaiting(MainMessage::Waiting::Line);
-    platform::WaitUntil([] { return MessageAdvanced != kFalse; });
+    ui::RecordLine(messageWindow().Label1->text());
+    const AutoForward autoForward;
+    platform::WaitUntil([] { return MessageAdvanced != kFalse && !ui::BacklogOpen(); });
     if (SharedForm<MainMessage>::IsLoaded())
         messageWindow().setWaiting(MainMessage::Waiting::Nothing);
 }
@@ -43,15 +71,20 @@ void setMouthVisible(bool visible) {
         SharedForm<MainPicture>::get().Face[2]->setVisible(visible);
 }
 
-// One open-and-closed mouth cycle per five characters, and one more.
+// One open-and-closed mouth cycle per five characters, and one more; a fast pace halves each
+// phase, an instant one shows the line whole at once.
 void animateMouth(qsizetype characters) {
+    const TextPace pace = CurrentOptions().textPace;
+    if (pace == TextPace::Instant)
+        return;
+    const int divisor = pace == TextPace::Fast ? 2 : 1;
     const qsizetype cycles = characters / 5;
     for (qsizetype cycle = 0; cycle <= cycles; ++cycle) {
         setMouthVisible(true);
-        platform::Sleep(100);
+        platform::Sleep(100 / divisor);
         platform::DoEvents();
         setMouthVisible(false);
-        platform::Sleep(120);
+        platform::Sleep(120 / divisor);
         platform::DoEvents();
         if (SkipTalk)
             break;

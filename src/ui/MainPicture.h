@@ -25,6 +25,7 @@ class MainPicture : public GameForm {
     Q_OBJECT
 public:
     MainPicture();
+    ~MainPicture() override;
 
     // Replaces the background picture whole with key + ".p42"; the empty key clears it.
     void setPicture(const QString& key);
@@ -45,4 +46,5 @@ protected:
 private:
     QPixmap m_picture;
     QString m_pictureKey;
+    bool m_soundHeld = false;
 };

@@ -1,11 +1,13 @@
 #include "core/Main.h"
 #include "launcher/LauncherWindow.h"
+#include "launcher/OptionsDialog.h"
 #include "platform/GameFiles.h"
 #include "platform/Processes.h"
 #include "state/SettingsKeys.h"
 #include "support/MessageBoxes.h"
 #include "support/TestEnvironment.h"
 
+#include <QComboBox>
 #include <QtTest>
 
 namespace {
@@ -32,6 +34,7 @@ private slots:
     void launcherHandsOverToTheMainExecutable();
     void failedStartTakesTheHandshakeBack();
     void executableNamesMapBesideTheRunningOne();
+    void optionsDialogShowsTheStoredOptionsAndKeepsKeyboardChoices();
 };
 
 void LauncherTest::launcherHandsOverToTheMainExecutable() {
@@ -60,6 +63,32 @@ void LauncherTest::executableNamesMapBesideTheRunningOne() {
     QCOMPARE(QFileInfo(platform::ExecutablePath("QVN.EXE")).absolutePath(), here);
     QCOMPARE(QFileInfo(platform::ExecutablePath("qvn_main.exe")).fileName(), QString("QVN_MAIN"));
     QCOMPARE(platform::ExecutablePath("rm"), QString());
+}
+
+void LauncherTest::optionsDialogShowsTheStoredOptionsAndKeepsKeyboardChoices() {
+    TestEnvironment environment;
+    QVN::PlayerOptions stored;
+    stored.stageScale = 2;
+    stored.musicVolumeDb = -6;
+    stored.textPace = QVN::TextPace::Fast;
+    stored.autoForwardSeconds = 3;
+    OptionsDialog dialog(stored);
+    QCOMPARE(dialog.chosen(), stored);
+
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QApplication::setActiveWindow(&dialog);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.stageScale));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QVN::PlayerOptions expected = stored;
+    expected.stageScale = 3;
+    expected.fullScreen = true;
+    expected.musicVolumeDb = QVN::kSilentDb;
+    QCOMPARE(dialog.chosen(), expected);
 }
 
 QTEST_MAIN(LauncherTest)

@@ -8,6 +8,13 @@
 #include "ui/Placement.h"
 
 namespace QVN {
+namespace {
+
+// The ending song runs about as long as the roll; however long a damaged file claims to be,
+// the epilogue goes on after this.
+constexpr int kSongCeilingMs = 5 * 60 * 1000;
+
+} // namespace
 
 QString StaffRollText() {
     const auto lines = platform::ReadLines(platform::GameFilePath(QStringLiteral("ROLL.p42")));
@@ -26,7 +33,7 @@ void PlayStaffRoll() {
     roll.show();
     platform::WaitUntil([&roll] {
         const bool rolling = !roll.rollScrolledAway() && MessageAdvanced == kFalse;
-        return !rolling && !TR_Midi::IsMidiPlaying();
+        return !rolling && !TR_Midi::MidiPlayingWithin(kSongCeilingMs);
     });
     roll.stopRoll();
     SharedForm<QVNEnd>::Unload();

@@ -7,6 +7,7 @@
 #include "ui/MainPicture.h"
 
 #include <QPushButton>
+#include <algorithm>
 
 namespace QVN {
 namespace {
@@ -43,9 +44,11 @@ void setMouthVisible(bool visible) {
         SharedForm<MainPicture>::get().Face[2]->setVisible(visible);
 }
 
-// One open-and-closed mouth cycle per five characters, and one more.
+// One open-and-closed mouth cycle per five characters, and one more; never more than a long
+// line of the story gets, so a pasted name of thousands of characters cannot hold the story.
 void animateMouth(qsizetype characters) {
-    const qsizetype cycles = characters / 5;
+    constexpr qsizetype kMostCycles = 60;
+    const qsizetype cycles = std::min(characters / 5, kMostCycles);
     for (qsizetype cycle = 0; cycle <= cycles; ++cycle) {
         setMouthVisible(true);
         platform::Sleep(100);

@@ -1,9 +1,7 @@
 #include "endings/StaffRoll.h"
 
 #include "endings/QVNEnd.h"
-#include "platform/GameFiles.h"
 #include "platform/Pacing.h"
-#include "platform/TextFiles.h"
 #include "sound/TR_Midi.h"
 #include "ui/Placement.h"
 
@@ -15,14 +13,6 @@ namespace {
 constexpr int kSongCeilingMs = 5 * 60 * 1000;
 
 } // namespace
-
-QString StaffRollText() {
-    const auto lines = platform::ReadLines(platform::GameFilePath(QStringLiteral("ROLL.p42")));
-    QString text;
-    for (const QString& line : lines.value_or(QStringList()))
-        text += line + QStringLiteral("\r\n");
-    return text;
-}
 
 void PlayStaffRoll() {
     QVNEnd& roll = SharedForm<QVNEnd>::get();

@@ -16,7 +16,8 @@ namespace {
 namespace file = settings_file;
 
 // One application's store: what the file held at the last read or write, and the changes
-// since, which reach the file only at a flush.
+// since, which reach the file only at a flush. Every way out of the programs flushes; a store
+// is not flushed when it is destroyed, since at exit the INI reader's own state may be gone.
 struct Store {
     QString path;
     file::Values values;
@@ -25,7 +26,6 @@ struct Store {
     QByteArray damagedBytes;
 
     StoreProblem flush();
-    ~Store() { flush(); }
 };
 
 StoreProblem Store::flush() {

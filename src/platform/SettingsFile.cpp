@@ -8,6 +8,8 @@
 #include <QSettings>
 #include <QStorageInfo>
 #include <QStringDecoder>
+#include <QTemporaryFile>
+#include <algorithm>
 #include <cstdio>
 #include <set>
 
@@ -28,11 +30,18 @@ bool validUtf8(const QByteArray& bytes) {
     return !decoder.hasError();
 }
 
-// The number of distinct section and key pairs, read line by line without the INI reader's
-// rules for quotes and escapes: what a whole read must at least produce.
-std::size_t scannedKeyCount(const QByteArray& bytes) {
+// What a plain line scan finds, without the INI reader's rules for quotes and escapes: the
+// distinct section and key pairs a whole read must produce at least, and whether some line is
+// neither blank, a comment, a section nor a key, which the reader drops.
+struct Scan {
+    std::size_t keys = 0;
+    bool strayLines = false;
+};
+
+Scan scanLines(const QByteArray& bytes) {
     std::set<QByteArray> keys;
     QByteArray section;
+    Scan scan;
     for (const QByteArray& rawLine : bytes.split('\n')) {
         const QByteArray line = rawLine.trimmed();
         if (line.isEmpty() || line.startsWith(';') || line.startsWith('#'))
@@ -44,16 +53,23 @@ std::size_t scannedKeyCount(const QByteArray& bytes) {
         const qsizetype equals = line.indexOf('=');
         if (equals > 0)
             keys.insert(section + '\n' + line.left(equals).trimmed());
+        else
+            scan.strayLines = true;
     }
-    return keys.size();
+    scan.keys = keys.size();
+    return scan;
 }
 
-Values readValues(const QString& path, bool& readWithoutError) {
-    QSettings reader(path, QSettings::IniFormat);
+// The INI reader keeps what it parsed by file name and trusts it while the file's size and time
+// stamp (to the millisecond) stay the same, which a rewrite can match. So it reads a private
+// copy under a name never used before, or the file itself when no copy can be made.
+Values parseIni(const QString& path, const QByteArray& bytes) {
+    QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/qvn-store-XXXXXX.ini"));
+    const bool copied = copy.open() && copy.write(bytes) == bytes.size() && copy.flush();
+    const QSettings reader(copied ? copy.fileName() : path, QSettings::IniFormat);
     Values values;
     for (const QString& key : reader.allKeys())
         values.emplace(key, reader.value(key));
-    readWithoutError = reader.status() == QSettings::NoError;
     return values;
 }
 
@@ -83,7 +99,10 @@ QString temporaryPath(const QString& path) {
            QStringLiteral(".new-%1-%2").arg(QCoreApplication::applicationPid()).arg(++written);
 }
 
-bool writeTemporary(const QString& temporary, const Values& values) {
+bool writeTemporary(const QString& temporary, const Values& values,
+                    const QStringList& changedKeys) {
+    // One left by a process that was killed while writing would be read in by the writer.
+    QFile::remove(temporary);
     {
         QSettings writer(temporary, QSettings::IniFormat);
         for (const auto& [key, value] : values)
@@ -100,9 +119,17 @@ bool writeTemporary(const QString& temporary, const Values& values) {
     }
     if (spaceLimit() >= 0 && QFileInfo(temporary).size() > spaceLimit())
         return false;
-    // The file must read back whole and hold every value, or it does not replace the old one.
+    // The file must read back whole and hold the changes, or it does not replace the old one.
     const Contents written = Read(temporary);
-    return written.whole && written.problem == StoreProblem::None && written.values == values;
+    if (!written.whole || written.problem != StoreProblem::None)
+        return false;
+    return std::all_of(changedKeys.begin(), changedKeys.end(), [&](const QString& key) {
+        const auto wanted = values.find(key);
+        const auto found = written.values.find(key);
+        if (wanted == values.end())
+            return found == written.values.end();
+        return found != written.values.end() && found->second == wanted->second;
+    });
 }
 
 } // namespace
@@ -125,20 +152,21 @@ Contents Read(const QString& path) {
         return contents;
     }
     contents.bytes = file.readAll();
-    bool readWithoutError = false;
-    contents.values = readValues(path, readWithoutError);
-    contents.whole = readWithoutError && validUtf8(contents.bytes) &&
-                     contents.values.size() >= scannedKeyCount(contents.bytes);
+    contents.values = parseIni(path, contents.bytes);
+    const Scan scan = scanLines(contents.bytes);
+    contents.whole =
+        validUtf8(contents.bytes) && !scan.strayLines && contents.values.size() >= scan.keys;
     return contents;
 }
 
-StoreProblem Write(const QString& path, const Values& values) {
+StoreProblem Write(const QString& path, const Values& values, const QStringList& changedKeys) {
     if (const StoreProblem problem = Check(path); problem != StoreProblem::None)
         return problem;
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QString temporary = temporaryPath(path);
-    if (writeTemporary(temporary, values) && std::rename(QFile::encodeName(temporary).constData(),
-                                                         QFile::encodeName(path).constData()) == 0)
+    if (writeTemporary(temporary, values, changedKeys) &&
+        std::rename(QFile::encodeName(temporary).constData(),
+                    QFile::encodeName(path).constData()) == 0)
         return StoreProblem::None;
     const qint64 needed = QFileInfo(temporary).size() + kLeastFreeBytes;
     QFile::remove(temporary);

@@ -3,6 +3,7 @@
 #include "platform/SettingsStore.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <QVariant>
 #include <map>
 
@@ -15,7 +16,8 @@ struct Contents {
     Values values;
     QByteArray bytes;
     // False when the INI reader took in fewer keys than the file holds (an unterminated quote
-    // swallows every line after it), or the text is not valid UTF-8.
+    // swallows every line after it), a line is neither a key, a section nor a comment, or the
+    // text is not valid UTF-8.
     bool whole = true;
     StoreProblem problem = StoreProblem::None;
 };
@@ -23,8 +25,11 @@ struct Contents {
 // A missing file reads as empty and whole.
 Contents Read(const QString& path);
 
-// Writes a complete new file beside the old one, checks it and puts it in the old one's place.
-StoreProblem Write(const QString& path, const Values& values);
+// Writes a complete new file beside the old one, checks that it reads whole and holds the
+// changed keys as given (absent when not in values), and puts it in the old one's place. Other
+// values are not compared: one read from a damaged file may not survive the INI writer's
+// escapes unchanged, and must not stop every later save.
+StoreProblem Write(const QString& path, const Values& values, const QStringList& changedKeys);
 
 // What stands in the way of reading or writing the file, judged from the file system.
 StoreProblem Check(const QString& path, qint64 bytesNeeded = 0);

@@ -45,7 +45,9 @@ StoreProblem Store::flush() {
         damagedCopy = copy;
         damagedBytes = base.bytes;
     }
+    QStringList changedKeys;
     for (const auto& [key, value] : unsaved) {
+        changedKeys << key;
         if (value)
             base.values[key] = *value;
         else
@@ -54,7 +56,7 @@ StoreProblem Store::flush() {
     // Nothing to keep and no file to empty: no file is made.
     const bool nothingToWrite = base.values.empty() && !QFile::exists(path);
     if (!nothingToWrite) {
-        if (const StoreProblem problem = file::Write(path, base.values);
+        if (const StoreProblem problem = file::Write(path, base.values, changedKeys);
             problem != StoreProblem::None)
             return problem;
     }

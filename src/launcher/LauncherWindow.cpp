@@ -1,8 +1,10 @@
 #include "launcher/LauncherWindow.h"
 
 #include "launcher/OptionsDialog.h"
+#include "launcher/StoreCheck.h"
 #include "platform/Fonts.h"
 #include "platform/Processes.h"
+#include "platform/SettingsStore.h"
 #include "state/SettingsKeys.h"
 
 #include <QApplication>
@@ -74,7 +76,8 @@ void LauncherWindow::showCentred() {
 
 bool LauncherWindow::StartGame() {
     QVN::WriteKey(QVN::Key::NXTCHK, QVN::LaunchToken);
-    if (platform::StartGameExecutable(QString::fromLatin1(platform::kMainExecutableName)))
+    if (platform::SaveSettingsNow(QVN::kSettingsApp) == platform::StoreProblem::None &&
+        platform::StartGameExecutable(QString::fromLatin1(platform::kMainExecutableName)))
         return true;
     QVN::DeleteKey(QVN::Key::NXTCHK);
     return false;
@@ -100,10 +103,14 @@ void LauncherWindow::paintEvent(QPaintEvent*) {
 }
 
 void LauncherWindow::startClicked() {
+    if (!launcher::SettingsStoreReady(this))
+        return;
     if (StartGame()) {
         qApp->quit();
         return;
     }
+    if (!launcher::SettingsStoreReady(this))
+        return;
     QMessageBox::warning(this, QStringLiteral("Quorvin"),
                          QStringLiteral("ゲーム本体(QVN_MAIN)を起動できませんでした。"));
 }

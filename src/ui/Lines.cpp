@@ -10,6 +10,7 @@
 
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 namespace QVN {
 namespace {
@@ -71,14 +72,16 @@ void setMouthVisible(bool visible) {
         SharedForm<MainPicture>::get().Face[2]->setVisible(visible);
 }
 
-// One open-and-closed mouth cycle per five characters, and one more; a fast pace halves each
-// phase, an instant one shows the line whole at once.
+// One open-and-closed mouth cycle per five characters, and one more, never more than a long
+// line of the story gets (a pasted name of thousands of characters cannot hold the story); a
+// fast pace halves each phase, an instant one shows the line whole at once.
 void animateMouth(qsizetype characters) {
     const TextPace pace = CurrentOptions().textPace;
     if (pace == TextPace::Instant)
         return;
     const int divisor = pace == TextPace::Fast ? 2 : 1;
-    const qsizetype cycles = characters / 5;
+    constexpr qsizetype kMostCycles = 60;
+    const qsizetype cycles = std::min(characters / 5, kMostCycles);
     for (qsizetype cycle = 0; cycle <= cycles; ++cycle) {
         setMouthVisible(true);
         platform::Sleep(100 / divisor);

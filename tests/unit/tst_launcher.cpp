@@ -1,8 +1,10 @@
 #include "core/Main.h"
 #include "launcher/LauncherWindow.h"
 #include "launcher/OptionsDialog.h"
+#include "launcher/StoreCheck.h"
 #include "platform/GameFiles.h"
 #include "platform/Processes.h"
+#include "platform/SettingsStore.h"
 #include "state/SettingsKeys.h"
 #include "support/MessageBoxes.h"
 #include "support/TestEnvironment.h"
@@ -35,6 +37,8 @@ private slots:
     void failedStartTakesTheHandshakeBack();
     void executableNamesMapBesideTheRunningOne();
     void optionsDialogShowsTheStoredOptionsAndKeepsKeyboardChoices();
+    void unwritableStoreStopsTheLaunchAndSaysWhy_data();
+    void unwritableStoreStopsTheLaunchAndSaysWhy();
 };
 
 void LauncherTest::launcherHandsOverToTheMainExecutable() {
@@ -89,6 +93,37 @@ void LauncherTest::optionsDialogShowsTheStoredOptionsAndKeepsKeyboardChoices() {
     expected.fullScreen = true;
     expected.musicVolumeDb = QVN::kSilentDb;
     QCOMPARE(dialog.chosen(), expected);
+}
+
+void LauncherTest::unwritableStoreStopsTheLaunchAndSaysWhy_data() {
+    QTest::addColumn<bool>("diskFull");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder is a file") << false << "その場所にフォルダではなくファイルがあります";
+    QTest::newRow("disk full") << true << "ディスクの空き容量が足りないため";
+}
+
+void LauncherTest::unwritableStoreStopsTheLaunchAndSaysWhy() {
+    QFETCH(bool, diskFull);
+    QFETCH(QString, reason);
+    TestEnvironment environment;
+    const QString folder = QFileInfo(platform::SettingsFilePath(QVN::kSettingsApp)).absolutePath();
+    if (diskFull) {
+        platform::LimitSettingsSpace(0);
+    } else {
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    startSucceeds = true;
+    startedProgram.clear();
+    MessageBoxAnswerer boxes;
+    QVERIFY(!launcher::SettingsStoreReady(nullptr));
+    QVERIFY2(!LauncherWindow::StartGame(), "the handshake never reached the file");
+    QCOMPARE(startedProgram, QString());
+    QCOMPARE(boxes.captions, QStringList{"Quorvin セーブファイル"});
+    QVERIFY2(boxes.texts.value(0).contains(reason), qPrintable(boxes.texts.value(0)));
+    QVERIFY(boxes.texts.value(0).contains(QDir::toNativeSeparators(folder)));
+    platform::LimitSettingsSpace(-1);
+    QFile::remove(folder);
 }
 
 QTEST_MAIN(LauncherTest)

@@ -67,9 +67,13 @@ Values parseIni(const QString& path, const QByteArray& bytes) {
     QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/qvn-store-XXXXXX.ini"));
     const bool copied = copy.open() && copy.write(bytes) == bytes.size() && copy.flush();
     const QSettings reader(copied ? copy.fileName() : path, QSettings::IniFormat);
+    // Broken section lines can make the reader list keys it then has no value for ("/", "/A");
+    // they carry nothing, and written back they would make a file that never reads whole.
     Values values;
-    for (const QString& key : reader.allKeys())
-        values.emplace(key, reader.value(key));
+    for (const QString& key : reader.allKeys()) {
+        if (const QVariant value = reader.value(key); value.isValid())
+            values.emplace(key, value);
+    }
     return values;
 }
 

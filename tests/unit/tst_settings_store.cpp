@@ -45,6 +45,7 @@ class SettingsStoreTest : public QObject {
 private slots:
     void cleanup() { platform::LimitSettingsSpace(-1); }
     void damagedFileIsKeptAsideBeforeAnyWrite();
+    void damagedFileWithBrokenSectionsCanStillBeSavedOver();
     void wholeFileIsNeverKeptAside();
     void unwritableStoreSaysWhyAndKeepsTheFile_data();
     void unwritableStoreSaysWhyAndKeepsTheFile();
@@ -70,6 +71,22 @@ void SettingsStoreTest::damagedFileIsKeptAsideBeforeAnyWrite() {
     // A later start reads the fresh file whole and keeps nothing more aside.
     restart(environment);
     QCOMPARE(platform::GetSetting(kApp, "Quorvin", "NXTCHK"), QString("YSYS"));
+    QCOMPARE(platform::DamagedSettingsCopy(kApp), QString());
+}
+
+void SettingsStoreTest::damagedFileWithBrokenSectionsCanStillBeSavedOver() {
+    // Found by fuzzing: what the reader made of broken section lines and invalid UTF-8 was
+    // written back in a form that did not read whole, so every later save failed.
+    TestEnvironment environment;
+    writeStoreFile(QByteArray::fromBase64(
+        "W09yYmVsbGVbT3JiZWxsZV0KU2F2ZWRNeW91amk9U2F0bwoKW10KU8bhdnlvdWppPVNhdG8KClFdCkZ1b3J2aW5d"
+        "CkZvcm1Db2xvU2F0IC0gb3I9MVtRdW9ybzA0Cj01bUM="));
+    for (const char* token : {"YSYS", "ABCD"}) {
+        platform::SaveSetting(kApp, "Quorvin", "NXTCHK", token);
+        QCOMPARE(platform::SaveSettingsNow(kApp), StoreProblem::None);
+    }
+    restart(environment);
+    QCOMPARE(platform::GetSetting(kApp, "Quorvin", "NXTCHK"), QString("ABCD"));
     QCOMPARE(platform::DamagedSettingsCopy(kApp), QString());
 }
 

@@ -1,5 +1,6 @@
 #include "platform/GameApplication.h"
 
+#include "platform/ButtonKeys.h"
 #include "platform/Fonts.h"
 #include "platform/GameFiles.h"
 
@@ -12,6 +13,7 @@ void SetUpGameProcess() {
     QApplication::setApplicationName(QStringLiteral("Quorvin"));
     QApplication::setQuitOnLastWindowClosed(false);
     RegisterGameFonts();
+    InstallButtonKeys();
     QDir::setCurrent(GameDataDirectory());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// What both executables do first: fonts, and the game data directory as working directory.
+// What both executables do first: fonts, desktop keys on buttons, and the game data directory
+// as working directory.
 namespace platform {
 
 void SetUpGameProcess();

@@ -2,6 +2,7 @@
 
 #include "platform/Pacing.h"
 #include "ui/ClickableLabel.h"
+#include "ui/HeldCtrl.h"
 #include "ui/ImageControl.h"
 #include "ui/MainMessage.h"
 #include "ui/MainPicture.h"
@@ -26,7 +27,8 @@ QString spokenLine(const QString& speaker, const QString& text) {
 void waitForPlayer() {
     MessageAdvanced = kFalse;
     messageWindow().setWaiting(MainMessage::Waiting::Line);
-    platform::WaitUntil([] { return MessageAdvanced != kFalse; });
+    const ui::HeldCtrlSkip heldCtrl;
+    platform::WaitUntil([&heldCtrl] { return MessageAdvanced != kFalse || heldCtrl.advances(); });
     if (SharedForm<MainMessage>::IsLoaded())
         messageWindow().setWaiting(MainMessage::Waiting::Nothing);
 }
@@ -43,17 +45,18 @@ void setMouthVisible(bool visible) {
         SharedForm<MainPicture>::get().Face[2]->setVisible(visible);
 }
 
-// One open-and-closed mouth cycle per five characters, and one more.
+// One open-and-closed mouth cycle per five characters, and one more. Ctrl stops it after the
+// running cycle; a player skipping with Ctrl held sees no mouth at all.
 void animateMouth(qsizetype characters) {
     const qsizetype cycles = characters / 5;
-    for (qsizetype cycle = 0; cycle <= cycles; ++cycle) {
+    for (qsizetype cycle = 0; cycle <= cycles && !ui::SkippingHeld(); ++cycle) {
         setMouthVisible(true);
         platform::Sleep(100);
         platform::DoEvents();
         setMouthVisible(false);
         platform::Sleep(120);
         platform::DoEvents();
-        if (SkipTalk)
+        if (SkipTalk || ui::CtrlHeld())
             break;
     }
 }

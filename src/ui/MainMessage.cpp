@@ -65,11 +65,15 @@ void MainMessage::Form_QueryUnload(bool&) {
 }
 
 void MainMessage::keyPressEvent(QKeyEvent* event) {
+    event->accept();
+    // Where Ctrl repeats, its repeats would race through the lines: a held Ctrl is paced by the
+    // keyboard state instead (ui/HeldCtrl.h).
+    if (event->key() == Qt::Key_Control && event->isAutoRepeat())
+        return;
     Qt::KeyboardModifiers shift = event->modifiers();
     // Pressing Ctrl itself reports the modifier on some systems and not on others.
     if (event->key() == Qt::Key_Control)
         shift |= Qt::ControlModifier;
     const int keyCode = event->key() == Qt::Key_unknown ? 0 : event->key();
     Form_KeyDown(keyCode, shift);
-    event->accept();
 }

@@ -1,5 +1,7 @@
 #include "core/GOverform.h"
 #include "platform/ButtonKeys.h"
+#include "platform/Screen.h"
+#include "scenario/Stage.h"
 #include "state/GameState.h"
 #include "support/FakeAudioEngine.h"
 #include "support/PrivateDisplay.h"
@@ -62,6 +64,7 @@ private slots:
     void aDoubleClickGoesOnOneLine_data();
     void aDoubleClickGoesOnOneLine();
     void enterPressesTheFocusedButton();
+    void theStageOpensInTheSamePlaceEveryTime();
 
 private:
     std::unique_ptr<TestEnvironment> m_environment;
@@ -168,6 +171,25 @@ void RealInputTest::enterPressesTheFocusedButton() {
         xdotool({QStringLiteral("key"), key});
         QTRY_COMPARE(QVN::AnimationPhase, answer);
     }
+}
+
+void RealInputTest::theStageOpensInTheSamePlaceEveryTime() {
+    QList<QRect> places;
+    for (int scene = 0; scene < 3; ++scene) {
+        QVN::CloseScene();
+        QVN::OpenScene(QStringLiteral("jimusitu"));
+        QTest::qWait(500);
+        places << stage().geometry();
+    }
+    if (stage().frameGeometry() == stage().geometry())
+        QSKIP("no window manager puts a frame around the windows");
+    QCOMPARE(places[1], places[0]);
+    QCOMPARE(places[2], places[0]);
+    // The frame counted: the outer window a little above the middle of the screen.
+    const int outerTop =
+        QVN::HalfDifferenceTwips(platform::ScreenSizeTwips().height(), stage().outerHeightTwips()) -
+        1000;
+    QVERIFY(qAbs(stage().topTwips() - outerTop) < platform::kTwipsPerPixel);
 }
 
 int main(int argc, char** argv) {

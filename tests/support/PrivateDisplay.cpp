@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
 
 namespace {
 
@@ -15,6 +16,19 @@ bool onX() {
 bool toolsPresent() {
     return !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() &&
            !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
+}
+
+// Until the manager has taken the screen, xdotool finds no active-window support.
+void waitForWindowManager(const QProcessEnvironment& environment) {
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        QProcess query;
+        query.setProcessEnvironment(environment);
+        query.start(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
+        query.waitForFinished();
+        if (!query.readAllStandardError().contains("_NET_ACTIVE_WINDOW"))
+            return;
+        QThread::msleep(100);
+    }
 }
 
 } // namespace
@@ -33,14 +47,25 @@ std::optional<int> RunOnPrivateDisplay(int argc, char** argv) {
         return std::nullopt;
     const QString display = QStringLiteral(":") + QString::fromLatin1(server.readLine().trimmed());
 
-    QProcess suite;
+    // A window manager, where there is one, puts frames around the windows as on a desktop.
+    QProcess windowManager;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), display);
+    if (!QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()) {
+        windowManager.setProcessEnvironment(environment);
+        windowManager.start(QStringLiteral("openbox"), {});
+        if (windowManager.waitForStarted())
+            waitForWindowManager(environment);
+    }
+
+    QProcess suite;
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     suite.setProcessEnvironment(environment);
     suite.setProcessChannelMode(QProcess::ForwardedChannels);
     suite.start(QCoreApplication::applicationFilePath(), app.arguments().mid(1));
     suite.waitForFinished(-1);
+    windowManager.terminate();
+    windowManager.waitForFinished();
     server.terminate();
     server.waitForFinished();
     return suite.exitStatus() == QProcess::NormalExit ? suite.exitCode() : 1;

@@ -1,7 +1,8 @@
 #pragma once
 
 // Real key and mouse events need a window system. A suite that drives the game with xdotool
-// runs itself again on a private Xvfb server, unless it already runs on X.
+// runs itself again on a private Xvfb server (with openbox, where installed, for the window
+// frames), unless it already runs on X.
 //
 //     int main(int argc, char** argv) {
 //         if (const auto status = RunOnPrivateDisplay(argc, argv))

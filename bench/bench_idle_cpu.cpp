@@ -1,62 +1,117 @@
-// Processor time the game uses while a window waits for the player: a shown window, the audio
-// engine running, and the wait of every line procedure (platform::WaitUntil on the event queue).
-// Measured without the audio engine (the wait alone), with the engine and the music closed,
-// and with a piece playing and the once-a-second KeepMidiPlaying timer the story windows run.
+// Processor time the game uses while it waits for the player, in the states players wait in:
+// the settings window with its music, a line of the story with music, and the office board game
+// rolling its dice until the space bar stops them; also a bare wait without the audio engine.
+// Each state runs in a fresh child process at real-time pace with the game's own data, and is
+// measured over MeasureMs after it has settled.
 #include "BenchSupport.h"
 
+#include "boardgame/BoardGame.h"
+#include "platform/GameApplication.h"
 #include "platform/Pacing.h"
+#include "settings/Settings.h"
 #include "sound/SdlAudioEngine.h"
+#include "sound/SystemAudio.h"
 #include "sound/TR_Midi.h"
 #include "state/GameState.h"
-#include "support/SoundFixtures.h"
+#include "state/SettingsKeys.h"
+#include "support/TestEnvironment.h"
+#include "ui/Lines.h"
+#include "ui/MainMessage.h"
+#include "ui/MainPicture.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTimer>
+#include <cstdlib>
 
 namespace {
 
-constexpr int WaitMs = 5000;
+constexpr int SettleMs = 2000;
+constexpr int MeasureMs = 5000;
+constexpr int Repeats = 3;
 
-// Percent of one core used during a wait of WaitMs for a flag that a timer sets.
-double percentOfCoreWhileWaiting() {
-    int advanced = 0;
-    QTimer::singleShot(WaitMs, [&advanced] { advanced = -1; });
-    const qint64 cpuBefore = bench::ProcessCpuMicroseconds();
-    const qint64 wallBefore = bench::MonotonicMicroseconds();
-    platform::WaitUntil([&advanced] { return advanced != 0; });
-    const double cpu = double(bench::ProcessCpuMicroseconds() - cpuBefore);
-    return 100.0 * cpu / double(bench::MonotonicMicroseconds() - wallBefore);
+// Measures from SettleMs on for MeasureMs, prints the percentage of one core and ends the child.
+void measureThenExit() {
+    QTimer::singleShot(SettleMs, [] {
+        const qint64 cpuBefore = bench::ProcessCpuMicroseconds();
+        const qint64 wallBefore = bench::MonotonicMicroseconds();
+        QTimer::singleShot(MeasureMs, [cpuBefore, wallBefore] {
+            const double cpu = double(bench::ProcessCpuMicroseconds() - cpuBefore);
+            const double wall = double(bench::MonotonicMicroseconds() - wallBefore);
+            std::printf("percent %f\n", 100.0 * cpu / wall);
+            std::fflush(stdout);
+            std::_Exit(0);
+        });
+    });
+}
+
+void bareWait() {
+    QLabel window(QStringLiteral("クリックしてください"));
+    window.show();
+    measureThenExit();
+    platform::WaitUntil([] { return false; });
+}
+
+void settingsWindow() {
+    sound::StartSystemAudio();
+    measureThenExit();
+    QVN::ShowSettings();
+}
+
+void lineWithMusic() {
+    sound::StartSystemAudio();
+    QVN::CurrentMidi = QStringLiteral("LLWork2.mid");
+    TR_Midi::PlayMidi(QVN::CurrentMidi);
+    SharedForm<MainPicture>::get().show();
+    SharedForm<MainMessage>::get().show();
+    measureThenExit();
+    QVN::ShowNarration(QStringLiteral("配属先は、本社ビルの片隅にある小さな課だった。"));
+}
+
+void boardGameDice() {
+    sound::StartSystemAudio();
+    QVN::WriteKey(QVN::Key::SceneID, QStringLiteral("1"));
+    QVN::PlayerFamilyName = QStringLiteral("山田");
+    measureThenExit();
+    QVN::PlayWorkGame();
+}
+
+int child(int argc, char* argv[], const QString& state) {
+    QApplication application(argc, argv);
+    platform::SetUpGameProcess();
+    TestEnvironment environment(1.0);
+    if (state == "bare")
+        bareWait();
+    else if (state == "settings")
+        settingsWindow();
+    else if (state == "line")
+        lineWithMusic();
+    else if (state == "board")
+        boardGameDice();
+    return 1;
+}
+
+void report(const QString& state, const QString& name, const QString& target) {
+    std::vector<double> percents;
+    for (int run = 0; run < Repeats; ++run) {
+        const QStringList lines = bench::RunSelf({"child", state});
+        for (const QString& line : lines) {
+            if (line.startsWith("percent "))
+                percents.push_back(line.section(' ', 1).toDouble());
+        }
+    }
+    bench::PrintFigure(name + ", median of " + QString::number(percents.size()),
+                       bench::Median(percents), "%", target);
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    QTemporaryDir data;
-    QDir::setCurrent(data.path());
-    WriteFile("loop.mid", MidiFileOfSixteenths(480, 500000, 256, {0, 33, 48}));
-    QLabel window(QStringLiteral("クリックしてください"));
-    window.show();
-    platform::Pause(200);
-    bench::PrintFigure("CPU while waiting, no audio engine", percentOfCoreWhileWaiting(), "%",
-                       "< 0.5 % of one core");
-
-    auto engine = std::make_unique<sound::SdlAudioEngine>();
-    engine->waitUntilReady();
-    sound::InstallEngine(std::move(engine));
-    bench::PrintFigure("CPU while waiting, music closed", percentOfCoreWhileWaiting(), "%",
-                       "< 0.5 % of one core");
-
-    QVN::CurrentMidi = QStringLiteral("loop.mid");
-    QTimer keepPlaying;
-    QObject::connect(&keepPlaying, &QTimer::timeout, &TR_Midi::KeepMidiPlaying);
-    keepPlaying.start(1000);
-    TR_Midi::KeepMidiPlaying();
-    bench::PrintFigure("CPU while waiting, music playing (3 voices)", percentOfCoreWhileWaiting(),
-                       "%", "none; synthesis");
-    TR_Midi::CloseMidi();
-    sound::InstallEngine(nullptr);
+    if (argc > 2 && QString::fromLatin1(argv[1]) == "child")
+        return child(argc, argv, QString::fromLatin1(argv[2]));
+    QCoreApplication application(argc, argv);
+    report("bare", "CPU while waiting, no audio engine", "< 0.5 % of one core");
+    report("settings", "CPU in the settings window with its music", "<= 0.5 % of one core");
+    report("line", "CPU while a line waits with music", "<= 0.5 % of one core");
+    report("board", "CPU while the board game's dice roll", "<= 1 % of one core");
 }

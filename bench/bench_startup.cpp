@@ -1,7 +1,7 @@
 // Start-up times, each the median of several fresh processes:
 //  - from starting the launcher to its window being painted;
-//  - from the launcher's handshake (NXTCHK written, main executable started) to Main reaching
-//    ShowSettings, and to the SoundFont being ready behind it.
+//  - from the launcher's handshake (NXTCHK written, main executable started) to the settings
+//    window's first paint, and to the SoundFont being ready behind it.
 // The child processes run this executable again and do what the two real executables do first.
 #include "BenchSupport.h"
 
@@ -11,6 +11,7 @@
 #include "platform/ProgramEnd.h"
 #include "platform/Random.h"
 #include "platform/SettingsStore.h"
+#include "settings/SetProp.h"
 #include "sound/SdlAudioEngine.h"
 #include "sound/SystemAudio.h"
 #include "sound/TR_Midi.h"
@@ -45,12 +46,23 @@ int launcherChild(int argc, char* argv[]) {
     return QApplication::exec();
 }
 
-void reachedShowSettings() {
-    bench::ReportMoment("settings");
-    dynamic_cast<sound::SdlAudioEngine&>(sound::Engine()).waitUntilReady();
-    bench::ReportMoment("sound");
-    std::_Exit(0);
-}
+// Reports once the settings window's first paint has been handled, then waits for the sound.
+class SettingsPaintReporter : public QObject {
+public:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Paint && qobject_cast<SetProp*>(object) != nullptr)
+            QMetaObject::invokeMethod(qApp, &reportSettingsThenSound, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    static void reportSettingsThenSound() {
+        bench::ReportMoment("settings");
+        dynamic_cast<sound::SdlAudioEngine&>(sound::Engine()).waitUntilReady();
+        bench::ReportMoment("sound");
+        std::_Exit(0);
+    }
+};
 
 int mainChild(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -58,11 +70,10 @@ int mainChild(int argc, char* argv[]) {
     platform::SetShutdownStep(&TR_Midi::CloseMidi);
     sound::StartSystemAudio();
     platform::Randomize();
-    if (QVN::AcceptLaunchHandshake()) {
-        QVN::StoryProcedures story = QVN::GameStory();
-        story.ShowSettings = &reachedShowSettings;
-        QVN::PlayStory(story);
-    }
+    SettingsPaintReporter reporter;
+    application.installEventFilter(&reporter);
+    if (QVN::AcceptLaunchHandshake())
+        QVN::PlayStory(QVN::GameStory());
     return 1;
 }
 
@@ -94,8 +105,8 @@ void measureMainStart() {
         toSettings.push_back((settings - start) / 1000.0);
         toSound.push_back((bench::ReportedMoment(lines, "sound") - start) / 1000.0);
     }
-    bench::PrintFigure("handshake to Main at ShowSettings, median", bench::Median(toSettings), "ms",
-                       "< 300 ms");
+    bench::PrintFigure("handshake to settings window painted, median", bench::Median(toSettings),
+                       "ms", "<= 60 ms quiet machine");
     bench::PrintFigure("handshake to SoundFont ready, median", bench::Median(toSound), "ms",
                        "none; music waits for it");
     platform::SetSettingsDirectory(QString());

@@ -299,23 +299,28 @@ void DrawDrink(QPainter& p, QPointF at, double size, Drink drink) {
 
 } // namespace
 
-QImage Portrait(QSize size, Member member, Outfit outfit, Drink drink) {
-    Sheet s(size);
-    QPainter& p = s.painter;
+void PaintPortrait(QPainter& p, QSizeF size, Member member, Outfit outfit, Drink drink) {
+    const double w = size.width();
+    const double h = size.height();
     const Look& look = LookOf(member);
-    p.fillRect(QRectF(0, 0, s.w(), s.h()),
-               Vertical(0, s.h(), Lighter(look.accent, 0.7), Lighter(look.accent, 0.35)));
+    p.fillRect(QRectF(0, 0, w, h),
+               Vertical(0, h, Lighter(look.accent, 0.7), Lighter(look.accent, 0.35)));
     Pose pose;
-    pose.head = s.w() * 0.52;
-    pose.mouth = QPointF(s.w() / 2, s.h() * 0.6);
+    pose.head = w * 0.52;
+    pose.mouth = QPointF(w / 2, h * 0.6);
     pose.outfit = outfit;
     pose.expression = member == Member::Boss ? Expression::Calm : Expression::Smile;
     DrawFigure(p, look, pose);
     if (drink != Drink::None)
-        DrawDrink(p, QPointF(s.w() * 0.8, s.h() * 0.78), s.w() * 0.22, drink);
-    p.setPen(QPen(Darker(look.accent, 0.3), std::max(1.0, s.w() / 40.0)));
+        DrawDrink(p, QPointF(w * 0.8, h * 0.78), w * 0.22, drink);
+    p.setPen(QPen(Darker(look.accent, 0.3), std::max(1.0, w / 40.0)));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(0.5, 0.5, s.w() - 1, s.h() - 1));
+    p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
+}
+
+QImage Portrait(QSize size, Member member, Outfit outfit, Drink drink) {
+    Sheet s(size);
+    PaintPortrait(s.painter, size, member, outfit, drink);
     return s.done();
 }
 

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QSize>
 
+class QPainter;
+
 // Small pictures of the windows: board pieces, dice, call icons, portraits and the like. Each
 // is drawn to fill the size it is asked for.
 namespace art {
@@ -23,6 +25,9 @@ QImage TossingHand(QSize size);
 enum class Drink { None, Beer, Glass, Cocktail };
 // Head and shoulders; with a drink raised in her hand at the bar.
 QImage Portrait(QSize size, Member member, Outfit outfit, Drink drink = Drink::None);
+// The same drawing on any painter, such as one that writes SVG.
+void PaintPortrait(QPainter& painter, QSizeF size, Member member, Outfit outfit,
+                   Drink drink = Drink::None);
 QImage FullFigure(QSize size, Member member, Outfit outfit, bool armsUp);
 QImage Witch(QSize size);
 QImage TrainYou(QSize size);

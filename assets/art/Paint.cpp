@@ -1,6 +1,7 @@
 #include "Paint.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QtMath>
 
@@ -67,8 +68,12 @@ QLinearGradient Vertical(double top, double bottom, const QColor& upper, const Q
     return gradient;
 }
 
+bool HasGothicFace() {
+    return QFontDatabase::hasFamily(kGothicFace);
+}
+
 static QFont GothicFont(double pixelSize, bool bold) {
-    QFont font(QStringLiteral("IPAPGothic"));
+    QFont font(kGothicFace);
     font.setPixelSize(qMax(1, qRound(pixelSize)));
     font.setBold(bold);
     font.setStyleStrategy(QFont::PreferAntialias);

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRectF>
+#include <QString>
 
 // Small drawing helpers shared by every picture of the generator.
 namespace art {
@@ -31,6 +32,11 @@ void InkRect(QPainter& painter, const QRectF& rect, const QBrush& fill, const QC
              double lineWidth = 1.2);
 
 QLinearGradient Vertical(double top, double bottom, const QColor& upper, const QColor& lower);
+
+// The game's gothic face. Pictures with text come out the same on every machine only when
+// they are drawn with it, so the generator refuses to draw without it.
+inline const QString kGothicFace = QStringLiteral("IPAPGothic");
+bool HasGothicFace();
 
 // Text drawn with the game's gothic face, centred in the rectangle.
 void Caption(QPainter& painter, const QRectF& box, const QString& text, double pixelSize,

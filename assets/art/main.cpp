@@ -1,12 +1,14 @@
 // Draws every picture of the game: the picture files of the game data directory (key +
 // ".p42", PNG content), the pictures built into the windows (named by the manifests of
-// assets/builtin) and the desktop icon. The output depends on nothing but the sources, so a
+// assets/builtin) and the desktop icons. The output depends on nothing but the sources, so a
 // build always produces the same files.
 //
-// Usage: qvn_artgen <game data directory> <built-in directory> <icon file> <manifest>...
-// Beside the icon it also leaves two proof sheets: contact-sheet.png and composites.png.
+// Usage: qvn_artgen <game data directory> <built-in directory> <icon directory> <manifest>...
+// Beside the icon directory it also leaves two proof sheets: contact-sheet.png and
+// composites.png.
 
-#include "Icons.h"
+#include "DesktopIcon.h"
+#include "Paint.h"
 #include "Preview.h"
 #include "StoryPictures.h"
 #include "WindowPictures.h"
@@ -53,10 +55,17 @@ int main(int argc, char* argv[]) {
     // Text is drawn with the system's fonts; no display is needed.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    if (!art::HasGothicFace()) {
+        std::fprintf(stderr,
+                     "qvn_artgen: the font %s is not installed; the pictures' text is drawn "
+                     "with it. Install it (Debian: fonts-ipafont-gothic) and build again.\n",
+                     qPrintable(art::kGothicFace));
+        return 1;
+    }
     const QStringList arguments = application.arguments();
     if (arguments.size() < 4) {
         std::fprintf(stderr,
-                     "usage: qvn_artgen <game data dir> <built-in dir> <icon> <manifest>...\n");
+                     "usage: qvn_artgen <game data dir> <built-in dir> <icon dir> <manifest>...\n");
         return 2;
     }
     const QDir gameData(arguments[1]);
@@ -72,8 +81,7 @@ int main(int argc, char* argv[]) {
     });
     const QImage composites = art::Composites(made);
     ok = MakeBuiltIns(builtIn, arguments.mid(4), made) && ok;
-    const QImage icon = art::Portrait(QSize(256, 256), art::Member::Kona, art::Outfit::Suit);
-    ok = Save(icon, arguments[3]) && ok;
+    ok = art::SaveDesktopIcons(arguments[3]) && ok;
     const QDir proofs = QFileInfo(arguments[3]).dir();
     ok = Save(art::ContactSheet(made), proofs.filePath(QStringLiteral("contact-sheet.png"))) && ok;
     ok = Save(composites, proofs.filePath(QStringLiteral("composites.png"))) && ok;

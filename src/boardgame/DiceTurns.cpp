@@ -17,10 +17,11 @@ void rollDice(Walker walker, int range, DiceModifier modifier) {
     ShowTurnOwner(walker == Walker::Player ? 0 : 1);
     ShowBoardPrompt(QStringLiteral("ダイスをとめてください。"));
     window.lblDice[1]->setPixmap(window.Dice[ModifierPictureIndex(modifier)]->pixmap());
+    platform::FrameClock frames(50);
     while (DiceStop < 0) {
         DiceFace = DrawDiceFace(range);
         window.lblDice[0]->setPixmap(window.Dice[DiceFace]->pixmap());
-        platform::Pause(50);
+        frames.waitForNextFrame();
     }
 }
 

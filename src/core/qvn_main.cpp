@@ -1,4 +1,5 @@
 #include "core/Main.h"
+#include "platform/CommandLine.h"
 #include "platform/GameApplication.h"
 #include "platform/ProgramEnd.h"
 #include "sound/SystemAudio.h"
@@ -7,6 +8,8 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    if (platform::AnswerCommandLine(argc, argv, platform::Program::MainGame))
+        return 0;
     QApplication application(argc, argv);
     platform::SetUpGameProcess();
     platform::SetShutdownStep(&TR_Midi::CloseMidi);

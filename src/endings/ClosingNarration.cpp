@@ -1,11 +1,12 @@
 #include "endings/ClosingNarration.h"
 
+#include "scenario/CompanyWording.h"
+
 namespace QVN {
 namespace {
 
 QStringList shiho(const ClosingNames& n) {
-    return {QStringLiteral("夕暮れの海辺。") + n.familyName +
-                QStringLiteral("は志保と並んで、波打ち際を歩いていた。"),
+    return {QStringLiteral("夕暮れの海辺。俺は志保と並んで、波打ち際を歩いていた。"),
             QStringLiteral("「人事の仕事ってね、人と人をつなぐことなんだよ。\r\nだから") +
                 n.givenName + QStringLiteral("さんとわたしがつながったのも、お仕事の成果かな」"),
             QStringLiteral("そう言っていたずらっぽく笑うシホリンの髪を、潮風がやさしく揺らす。"),
@@ -13,47 +14,45 @@ QStringList shiho(const ClosingNames& n) {
 }
 
 QStringList sumire(const ClosingNames& n) {
-    return {QStringLiteral("日曜日、") + n.familyName +
-                QStringLiteral("はすみれに誘われて、花の咲きそろう庭園を訪れた。"),
-            QStringLiteral("「備品と同じです。大事なものは、毎日ちゃんと手入れしないと」"),
+    return {QStringLiteral("日曜日、俺はすみれに誘われて、花の咲きそろう庭園を訪れた。"),
+            QStringLiteral("「草花も備品と同じですわ。大事なものほど、毎日きちんと手入れしなくては"
+                           "いけませんの」"),
             QStringLiteral("花壇の前にしゃがみこむと、すみれは紫の小さな花にそっと触れた。"),
-            QStringLiteral("「この花、わたしと同じ名前なんです。……") + n.givenName +
-                QStringLiteral("さんも、大事にしてくださいね」")};
+            QStringLiteral("「この花、わたくしと同じ名前ですのよ。……") + n.givenName +
+                QStringLiteral("さんも、大事にしてくださいましね」")};
 }
 
 QStringList mako(const ClosingNames& n) {
-    return {QStringLiteral("決算を乗り切った週末、") + n.familyName +
-                QStringLiteral("は真琴と静かな喫茶店にいた。"),
-            QStringLiteral("「経費では落ちないものもあるんですよ。たとえば、この時間とか」"),
-            QStringLiteral("そう言って伝票をそっと自分のほうへ引き寄せる真琴の頬は、少し赤い。"),
-            QStringLiteral("一円の誤差も見逃さない彼女が、") + n.familyName +
-                QStringLiteral("と過ごす時間だけは、勘定をしないことにしているらしい。")};
+    return {
+        QStringLiteral("決算を乗り切った週末、俺は真琴と静かな喫茶店にいた。"),
+        QStringLiteral("「") + n.givenName +
+            QStringLiteral("さん、経費では落ちないものもあるんですよ。たとえば、この時間とか」"),
+        QStringLiteral("そう言って伝票をそっと自分のほうへ引き寄せる真琴の頬は、少し赤い。"),
+        QStringLiteral("一円の誤差も見逃さない彼女が、俺と過ごす時間だけは、"
+                       "勘定をしないことにしているらしい。")};
 }
 
 QStringList coco(const ClosingNames& n) {
-    return {QStringLiteral("「") + n.familyName +
+    return {QStringLiteral("「") + n.givenName +
                 QStringLiteral("さん、次はあれに乗りましょう！」\r\n夕暮れの遊園地に、ここなの"
                                "元気な声が響く。"),
-            QStringLiteral("受付で誰にでも向けられるその笑顔も、今日は") + n.familyName +
-                QStringLiteral("ひとりのものだ。"),
+            QStringLiteral("受付で誰にでも向けられるその笑顔も、今日は俺ひとりのものだ。"),
             QStringLiteral("観覧車のてっぺんで、ここなは少しだけ照れたように言った。"),
             QStringLiteral("「ここなパワー、これからは") + n.givenName +
                 QStringLiteral("さん専用ですからね！」")};
 }
 
 QStringList naho(const ClosingNames& n) {
-    return {QStringLiteral("「") + n.newCompany +
-                QStringLiteral("の勤労課として言わせてもらいます。働きすぎです」"),
-            QStringLiteral("菜穂はそう言うと、") + n.familyName +
-                QStringLiteral("の残業申請をひょいと取り上げた。"),
+    return {QStringLiteral("「") + CompanyOf(n.newCompany) +
+                QStringLiteral("勤労課として言わせてもらいます。働きすぎです」"),
+            QStringLiteral("菜穂はそう言うと、俺の残業申請をひょいと取り上げた。"),
             QStringLiteral("代わりに連れ出されたのは、提灯の灯りがともる夏祭りの夜だった。"),
             QStringLiteral("夜空に花火が咲く。\r\n「休むのも仕事のうちですよ。……わたしと一緒なら、"
                            "なおさらです」")};
 }
 
 QStringList shio(const ClosingNames& n) {
-    return {QStringLiteral("仕事帰りに図書館で待ち合わせるのが、") + n.familyName +
-                QStringLiteral("と詩織の習慣になった。"),
+    return {QStringLiteral("仕事帰りに図書館で待ち合わせるのが、俺と詩織の習慣になった。"),
             QStringLiteral("「次の研修の資料、一緒に探してくれますか？」\r\nシオちゃんが小声で"
                            "ささやく。"),
             QStringLiteral("「") + n.givenName +
@@ -72,10 +71,10 @@ QStringList hojo(const ClosingNames& n) {
 }
 
 QStringList kona(const ClosingNames& n) {
-    return {QStringLiteral("満開の桜の下を、") + n.familyName +
-                QStringLiteral("は小夏と並んで歩いていた。"),
-            n.oldCompany + QStringLiteral("を辞めて") + n.newCompany +
-                QStringLiteral("の門をくぐったあの日、隣の席にいたのが彼女だった。"),
+    return {QStringLiteral("満開の桜の下を、俺は小夏と並んで歩いていた。"),
+            CompanyOr(n.oldCompany, QStringLiteral("前の会社")) + QStringLiteral("を辞めて") +
+                CompanyOr(n.newCompany, QStringLiteral("新しい会社")) +
+                QStringLiteral("の門をくぐったあの日、となりの席にいたのが彼女だった。"),
             QStringLiteral("「") + n.familyName +
                 QStringLiteral("くん、これからもずーっと、わたしがパートナーですからね！」"),
             QStringLiteral("舞い散る花びらの中で、小夏の笑顔はどんな春よりもまぶしかった。")};

@@ -1,9 +1,13 @@
 #include "endings/QVNEnd.h"
 
 #include "endings/EndingScenes.h"
+#include "platform/Pacing.h"
+#include "platform/Screen.h"
 #include "sound/TR_Midi.h"
 #include "ui/Colours.h"
 #include "ui/GameFont.h"
+
+#include <cmath>
 
 namespace {
 
@@ -14,6 +18,8 @@ constexpr int kFrameHeightTwips = 3615;
 // 11 twips every 50 milliseconds: about 220 twips a second.
 constexpr int kSheetStepTwips = 11;
 constexpr int kTimerIntervalMs = 50;
+constexpr double kSheetPixelsPerMs =
+    double(kSheetStepTwips) / kTimerIntervalMs / platform::kTwipsPerPixel;
 
 void paintBlack(QWidget& widget) {
     ui::SetColours(widget, Qt::black, Qt::white);
@@ -47,7 +53,10 @@ QVNEnd::QVNEnd()
     Label1.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1.setStyleSheet(QStringLiteral("color: white;"));
 
+    Picture2.hide();
+    m_glideTimer.setTimerType(Qt::PreciseTimer);
     connect(&Timer1, &QTimer::timeout, this, &QVNEnd::Timer1_Timer);
+    connect(&m_glideTimer, &QTimer::timeout, this, &QVNEnd::glide);
 }
 
 void QVNEnd::Form_Load() {
@@ -60,6 +69,7 @@ void QVNEnd::Form_QueryUnload(bool& cancel) {
 }
 
 void QVNEnd::stopRoll() {
+    m_glideTimer.stop();
     TR_Midi::CloseMidi();
     QVN::MessageAdvanced = QVN::kTrue;
 }
@@ -69,9 +79,21 @@ void QVNEnd::prepareRoll(const QString& rollText) {
     placeSheet();
     placeTwips(Label1, 0, 0, kSheetWidthTwips, kSheetHeightTwips);
     Label1.setText(rollText);
+    Frame1.setSheet(Label1);
     showScenePicture(QStringLiteral("tegami"), -4200, -700);
     Timer1.setIntervalMs(kTimerIntervalMs);
     Timer1.setEnabled(true);
+    // A repaint each time the sheet has moved one device pixel: even steps at any scale.
+    const double msPerDevicePixel = 1.0 / (kSheetPixelsPerMs * devicePixelRatioF());
+    m_glideTimer.start(std::max(1, int(std::lround(msPerDevicePixel * platform::PaceScale()))));
+    m_rollClock.start();
+    glide();
+}
+
+void QVNEnd::glide() {
+    const double elapsedMs = double(m_rollClock.elapsed()) / platform::PaceScale();
+    Frame1.setSheetTop(double(kFrameHeightTwips) / platform::kTwipsPerPixel -
+                       kSheetPixelsPerMs * elapsedMs);
 }
 
 bool QVNEnd::rollScrolledAway() const {

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "endings/RollFrame.h"
 #include "state/GameState.h"
 #include "ui/GameForm.h"
 #include "ui/GameTimer.h"
 #include "ui/ImageControl.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 
 // The staff roll: the credits sheet scrolls up through Frame1 while the scene panel Picture1
-// shows parts of the story's pictures, changing three times.
+// shows parts of the story's pictures, changing three times. Timer1 counts the roll's ticks
+// (the pictures and the end of the sheet go by them); what shows in Frame1 glides with the
+// clock, one device pixel at a time.
 class QVNEnd : public GameForm {
     Q_OBJECT
 public:
@@ -32,14 +36,18 @@ public:
     QWidget Picture1;
     ImageControl Image1;
     QLabel Label2;
-    QWidget Frame1;
+    RollFrame Frame1;
+    // The sheet as laid out (Frame1 draws it); its place follows the ticks.
     QWidget Picture2;
     QLabel Label1;
     GameTimer Timer1;
 
 private:
     void placeSheet();
+    void glide();
 
+    QElapsedTimer m_rollClock;
+    QTimer m_glideTimer;
     QVN::Int16 RollTicks = 0;
     int m_sheetTopTwips = 0;
 };

@@ -1,5 +1,6 @@
 #include "launcher/LauncherWindow.h"
 
+#include "platform/Fonts.h"
 #include "platform/Processes.h"
 #include "state/SettingsKeys.h"
 
@@ -44,6 +45,11 @@ LauncherWindow::LauncherWindow(QWidget* parent)
     layout->addWidget(makeLabel(QStringLiteral("Quorvin"), 40, QFont::Bold, this));
     layout->addWidget(
         makeLabel(QStringLiteral("転職先は、恋と仕事の一大事。"), 13, QFont::Normal, this));
+    if (const QString notice = platform::MissingJapaneseFontNotice(); !notice.isEmpty()) {
+        QLabel* label = makeLabel(notice, 9, QFont::Normal, this);
+        label->setWordWrap(true);
+        layout->addWidget(label);
+    }
     layout->addStretch();
     layout->addLayout(buttons);
     layout->addSpacing(24);

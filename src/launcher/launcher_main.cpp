@@ -1,10 +1,13 @@
 #include "launcher/LauncherWindow.h"
+#include "platform/CommandLine.h"
 #include "platform/GameApplication.h"
 #include "platform/SettingsStore.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    if (platform::AnswerCommandLine(argc, argv, platform::Program::Launcher))
+        return 0;
     QApplication application(argc, argv);
     platform::SetUpGameProcess();
     QApplication::setQuitOnLastWindowClosed(true);

@@ -1,9 +1,17 @@
 #include "platform/Fonts.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QStringList>
+#include <cstdio>
 
 namespace platform {
+namespace {
+
+// Set once the notice is printed, so that the game the launcher starts does not repeat it.
+constexpr char kNoticeShown[] = "QUORVIN_FONT_NOTICE_SHOWN";
+
+} // namespace
 
 void RegisterGameFonts() {
     QFont::insertSubstitutions(
@@ -11,8 +19,24 @@ void RegisterGameFonts() {
         QStringList{QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")});
     QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"),
                                QStringList{QStringLiteral("IPAGothic")});
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐ明朝"),
-                               QStringList{QStringLiteral("IPAPMincho")});
+}
+
+QString MissingJapaneseFontNotice() {
+    if (!QFontDatabase::families(QFontDatabase::Japanese).isEmpty())
+        return {};
+    return QStringLiteral("No font with Japanese characters is installed, so the game's text "
+                          "shows as boxes. Install one, such as the package "
+                          "fonts-ipafont-gothic, and start the game again.");
+}
+
+void WarnOfMissingJapaneseFont() {
+    if (qEnvironmentVariableIsSet(kNoticeShown))
+        return;
+    const QString notice = MissingJapaneseFontNotice();
+    if (notice.isEmpty())
+        return;
+    std::fprintf(stderr, "Quorvin: %s\n", qPrintable(notice));
+    qputenv(kNoticeShown, "1");
 }
 
 } // namespace platform

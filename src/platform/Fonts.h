@@ -1,9 +1,18 @@
 #pragma once
 
-// Registers the Japanese fonts: the game names the proportional gothic face "ＭＳ Ｐゴシック",
+#include <QString>
+
+// The game's Japanese fonts. The windows name the proportional gothic face "ＭＳ Ｐゴシック",
 // which IPAPGothic stands in for with the same metrics.
 namespace platform {
 
 void RegisterGameFonts();
+
+// Without any font that has Japanese glyphs every label shows boxes: this notice, in English
+// so that it can be read then, says which package to install. Empty when such a font exists.
+QString MissingJapaneseFontNotice();
+
+// Prints the notice on standard error, once for the launcher and the game it starts.
+void WarnOfMissingJapaneseFont();
 
 } // namespace platform

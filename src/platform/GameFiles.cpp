@@ -1,5 +1,6 @@
 #include "platform/GameFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -27,11 +28,13 @@ QString GameDataDirectory() {
     const QString fromEnvironment = qEnvironmentVariable("QUORVIN_DATA");
     if (!fromEnvironment.isEmpty())
         return QDir(fromEnvironment).absolutePath();
-    for (const char* candidate : {QVN_DATA_DIR, QVN_INSTALL_DATA_DIR}) {
-        if (QFileInfo(QString::fromUtf8(candidate)).isDir())
-            return QString::fromUtf8(candidate);
-    }
-    return QDir::currentPath();
+    const QDir programs(QCoreApplication::applicationDirPath());
+    // A build tree keeps the executables beside its CMakeCache.txt; an installed program never
+    // looks there, so a leftover build tree cannot stand in for the installed data.
+    const bool inBuildTree = programs.exists(QStringLiteral("CMakeCache.txt"));
+    const QString data = QDir::cleanPath(programs.filePath(
+        QString::fromUtf8(inBuildTree ? QVN_BUILD_TO_DATA : QVN_PROGRAM_TO_DATA)));
+    return QFileInfo(data).isDir() ? data : QDir::currentPath();
 }
 
 } // namespace platform

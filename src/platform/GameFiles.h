@@ -13,8 +13,9 @@ QString GameFilePath(const QString& name);
 // The path of a picture file: key + ".p42".
 QString PictureFilePath(const QString& key);
 
-// The directory that holds the game data: $QUORVIN_DATA, else the build's data directory,
-// else the installed one.
+// The directory that holds the game data: $QUORVIN_DATA, else the data directory of the build
+// tree the executables run from, else the installed one beside them; the working directory
+// when there is none.
 QString GameDataDirectory();
 
 } // namespace platform

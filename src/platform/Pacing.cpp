@@ -18,6 +18,28 @@ void deletePendingWindows() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A pause at the current pace, in the whole milliseconds timers can wait. What falls below a
+// millisecond is carried on to the next pause rather than rounded up to one: run fast, a
+// stream of short pauses then takes its scaled time in all, not a millisecond each.
+int scaledPauseMs(int pauseMs) {
+    static double carriedMs = 0;
+    if (pauseMs <= 0)
+        return 0;
+    const double owedMs = pauseMs * scaleValue() + carriedMs;
+    const int wholeMs = static_cast<int>(owedMs);
+    carriedMs = owedMs - wholeMs;
+    return wholeMs;
+}
+
+void waitMilliseconds(int ms) {
+    if (ms <= 0)
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+    deletePendingWindows();
+}
+
 } // namespace
 
 void DoEvents() {
@@ -31,18 +53,24 @@ void WaitForMoreEvents() {
 }
 
 void Sleep(int pauseMs) {
-    const int scaledMs = TimerInterval(pauseMs);
-    if (scaledMs <= 0)
-        return;
-    QEventLoop loop;
-    QTimer::singleShot(scaledMs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
-    deletePendingWindows();
+    waitMilliseconds(scaledPauseMs(pauseMs));
 }
 
 void Pause(int pauseMs) {
     DoEvents();
     Sleep(pauseMs);
+    DoEvents();
+}
+
+void FrameClock::waitForNextFrame() {
+    DoEvents();
+    const auto frameNs = static_cast<qint64>(std::llround(m_frameMs * PaceScale() * 1e6));
+    if (!m_clock.isValid())
+        m_clock.start();
+    const qint64 nowNs = m_clock.nsecsElapsed();
+    m_dueNs = nowNs - m_dueNs > frameNs ? nowNs + frameNs : m_dueNs + frameNs;
+    constexpr qint64 NsPerMs = 1000000;
+    waitMilliseconds(static_cast<int>((m_dueNs - nowNs + NsPerMs - 1) / NsPerMs));
     DoEvents();
 }
 

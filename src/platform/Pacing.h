@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QElapsedTimer>
+
 // Every pause and window-timer interval of the game goes through here, so that tests can run
 // the game many times faster than real time with the same order of events.
 namespace platform {
@@ -12,6 +14,23 @@ void Sleep(int pauseMs);
 
 // DoEvents, Sleep, DoEvents: the game's way of writing a fixed pause.
 void Pause(int pauseMs);
+
+// Paces the frames of an animation against the clock: each frame is due one interval after the
+// one before it was due, so the time spent drawing does not add up into a slower animation.
+// After a stall of more than a frame (a pause between two flights of the ball) the next frame
+// is a whole interval away again, instead of frames rushed to catch up.
+class FrameClock {
+public:
+    explicit FrameClock(int frameMs) : m_frameMs(frameMs) {}
+
+    // DoEvents, waiting until the next frame is due, DoEvents: what Pause is to a fixed pause.
+    void waitForNextFrame();
+
+private:
+    int m_frameMs;
+    QElapsedTimer m_clock;
+    qint64 m_dueNs = 0;
+};
 
 // The interval a window timer really uses for the given nominal one.
 int TimerInterval(int intervalMs);

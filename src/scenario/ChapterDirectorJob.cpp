@@ -1,5 +1,6 @@
 #include "boardgame/BoardGame.h"
 #include "scenario/Chapters.h"
+#include "scenario/CompanyWording.h"
 #include "scenario/Heroines.h"
 #include "scenario/Stage.h"
 #include "settings/Settings.h"
@@ -19,7 +20,8 @@ void PlayChapterDirectorJob() {
     OpenScene("jimusitu");
     ShowNarration("それからしばらくたった、ある日のこと。");
     ShowNarration("部長の肩書きにも、ようやく慣れてきた。自分の名刺を見ても、もう二度見はしない。");
-    ShowNarration("あのまま前の会社" + oldCompany + "にいたら、部長なんて何十年先の話だったろう。");
+    ShowNarration("あのまま" + CompanyOr(oldCompany, "前の会社") +
+                  "にいたら、部長なんて何十年先の話だったろう。");
     ShowNarration("そんなことを考えていると、小夏がにこにこしながらやってきた。");
 
     ChangeMusic("LLWork2.mid");
@@ -52,7 +54,7 @@ void PlayChapterDirectorJob() {
 
     OpenScene("jimusitu");
     TR_Midi::CloseMidi();
-    ShowNarration("翌日。");
+    ShowNarration("その次の日。");
     ChangeMusic("LLWork2.mid");
     ShowPartnerPose(1);
     ShowSpeech(Konatsu, "おはよう、" + kun + "！　昨日の取締役のお仕事、大成功だったって！");

@@ -1,5 +1,6 @@
 #include "boardgame/BoardGame.h"
 #include "scenario/Chapters.h"
+#include "scenario/CompanyWording.h"
 #include "scenario/Heroines.h"
 #include "scenario/Stage.h"
 #include "settings/Settings.h"
@@ -27,8 +28,8 @@ void PlayChapterFirstBigJob() {
     ShowSpeech(Konatsu, "むっ、今ちょっと迷ったでしょ。それに" + kun +
                             "には、ほかの課のお友達もいるじゃない。");
     ShowPlayerLine("屋上で知り合った人たちか。手を貸してくれるかな。");
-    ShowSpeech(Konatsu,
-               "困ったときは呼んでみなよ。" + newCompany + "社員は、横のつながりが命なんだから。");
+    ShowSpeech(Konatsu, "困ったときは呼んでみなよ。" + CompanyOr(newCompany, "うち") +
+                            "の社員は、横のつながりが命なんだから。");
     ShowPlayerLine("そうか。じゃあ、明日はよろしく頼むよ。");
     ShowNarration("人脈も実力のうち、か。前の会社では、そんなこと考えたこともなかったな。");
 
@@ -49,9 +50,9 @@ void PlayChapterFirstBigJob() {
     ShowSpeech(Konatsu, "おはよー、" + kun +
                             "。机の上、見た？　シホリンが朝いちばんに書類を置いていったよ。");
     if (CandidateHeroine[1] == 1)
-        ShowPlayerLine("シホリンが？　昨日の仕事を手伝ってもらった件かな。");
+        ShowPlayerLine("シホリンが？　人事課から書類って……昨日の仕事で、何かやらかしたかな。");
     else
-        ShowPlayerLine("シホリン？　……ああ、人事課の女の子のことか。");
+        ShowPlayerLine("シホリン？　……ああ、バレーのときにいた子か。たしか人事課だったな。");
     ShowPartnerPose(2);
     ShowSpeech(Konatsu, "いいから開けてみてよ。きっといい知らせだよ。");
     ShowPlayerLine("どれどれ……。『右の者、課長に任ずる』……俺が課長!?");

@@ -1,5 +1,6 @@
 #include "boardgame/BoardGame.h"
 #include "scenario/Chapters.h"
+#include "scenario/CompanyWording.h"
 #include "scenario/Heroines.h"
 #include "scenario/Stage.h"
 #include "settings/Settings.h"
@@ -17,10 +18,10 @@ void PlayChapterJoining() {
     ChangeMusic("Yuutu.mid");
     StoreBoardStage(0);
     OpenScene("tegami");
-    ShowNarration("ある晩、今の勤め先" + oldCompany +
+    ShowNarration("ある晩、" + CompanyOr(oldCompany, "今の勤め先") +
                   "でくたくたになって帰った俺の郵便受けに、一通の手紙が届いていた。");
-    ShowNarration("差出人は" + newCompany +
-                  "人事部。丁寧な文面で、ぜひ当社へお迎えしたい、とある。"
+    ShowNarration("差出人は" + CompanyOr(newCompany, "聞いたこともない会社") +
+                  "の採用担当者。丁寧な文面で、ぜひ当社へお迎えしたい、とある。"
                   "いわゆるヘッドハンティングだ。");
     ShowNarration("こんな俺をなぜ？　首をひねりながらも、気がつけば俺は" + newCompany +
                   "本社の面接室に座っていた。");
@@ -70,7 +71,7 @@ void PlayChapterJoining() {
     ShowPlayerLine("おはよう。……なんだか朝から嬉しそうだな。");
     ShowPartnerPose(2);
     ShowSpeech(Konatsu, "じゃーん、辞令だよ！　" + kun + "、今日から係長だって！");
-    ShowPlayerLine("係長？　まだ入って二日目だぞ？");
+    ShowPlayerLine("係長？　まだ配属されて二日目だぞ？");
     ShowSpeech(Konatsu, "昨日のお仕事ぶりが認められたんだって。"
                         "わたしもこれからは、係長のプロジェクトのお手伝い担当なんだ。");
     ShowPlayerLine("そうか……。じゃあ改めて、よろしく頼むよ。");

@@ -1,6 +1,7 @@
 #include "minigames/MiniGames.h"
 #include "minigames/karaoke/KaraokeGame.h"
 #include "scenario/Chapters.h"
+#include "scenario/CompanyWording.h"
 #include "scenario/Figures.h"
 #include "scenario/Heroines.h"
 #include "scenario/Stage.h"
@@ -87,7 +88,7 @@ void PlayChapterKaraokeNight() {
 
     OpenScene("jimusitu");
     Silence();
-    ShowNarration("給湯室でカラオケに誘われてから一週間。" + newCompany +
+    ShowNarration("給湯室でカラオケに誘われてから一週間。" + CompanyOf(newCompany) +
                   "部長の椅子にも、少しずつなじんできた。");
     ChangeMusic("LLWork2.mid");
 

@@ -89,7 +89,8 @@ void thePresidentsRoom(const QString& kun) {
     if (EndingHeroine == 8) {
         ShowSprite(1, 3000, 0, "kona_1b");
         ShowSpeech(Konatsu,
-                   kun + "のためなら、わたし、なんだってするよ。……昨日の言葉、うれしかったから。");
+                   kun +
+                       "のためなら、わたし、なんだってするよ。……ゆうべの言葉、うれしかったから。");
     } else {
         ShowPartnerLine("よーし、社長がびっくりするくらい、がんばろうね！");
     }

@@ -158,7 +158,7 @@ void PlayChapterRooftop() {
     OpenScene("jimusitu");
     ChangeMusic("yuutu.mid");
     ShowNarration("新しい職場に来て数日。俺はまだ、このペースについていけずにいる。");
-    ShowNarration("なにしろ入社二日目で係長だ。前の会社なら十年はかかる出世である。");
+    ShowNarration("なにしろ配属二日目で係長だ。前の会社なら十年はかかる出世である。");
     ShowNarration("それにしても、美人ばかりの社内といい、妙なしきたりといい、" + newCompany +
                   "本社での毎日は驚きの連続だ。");
 
@@ -176,8 +176,8 @@ void PlayChapterRooftop() {
     SetBackground("okujo1");
     ClearSprite(0);
     ClearSprite(2);
-    ShowNarration("コンビニのパンを手早くたいらげ、俺は初めて屋上へ上がってみた。");
-    ShowNarration("なるほど、見晴らしがいい。小夏の言うとおり、風が気持ちいい。");
+    ShowNarration("コンビニでパンを買って、俺は初めて屋上へ上がってみた。");
+    ShowNarration("ベンチでパンを手早くたいらげる。小夏の言うとおり、見晴らしも風も気持ちいい。");
     ShowNarration("「あぶなーいっ！」");
 
     rollBallIn();
@@ -211,7 +211,7 @@ void PlayChapterRooftop() {
 
     SetBackground("okujo2");
     ShowFigure(kShihoInVolleyballKit);
-    ShowSpeech(Shiho, "さあ、人数もそろったし、試合開始でーす！　係長も入ってくださいね！");
+    ShowSpeech(Shiho, "さあ、人数もそろったし、始めましょう！　係長も輪に入ってくださいね！");
 
     PlayVolleyballGame();
     ChangeMusic("OsigotoMae.mid");
@@ -222,17 +222,20 @@ void PlayChapterRooftop() {
 
     ShowPartnerPose(2);
     const QString nickname = partnersNicknameForRooftopHeroine();
-    ShowSpeech(Konatsu, "おかえりー。……あれ？　" + kun + "、なんだか汗かいてない？");
-    ShowPlayerLine("屋上でバレーに誘われてさ。");
+    ShowSpeech(Konatsu,
+               "あ、いたいた！　課長が電話番を代わってくれたから、わたしもお弁当持ってきちゃった。"
+               "……あれ？　" +
+                   kun + "、なんだか汗だくじゃない？");
+    ShowPlayerLine("バレーに誘われてさ。今までみんなでやってたんだ。");
     ShowSpeech(Konatsu, "えーっ、もしかして" + nickname + "と？　いいなー、わたしも行きたかった！");
     ShowPlayerLine("電話番だったんだろ。");
     ShowSpeech(Konatsu, "そうだけどさー。入ってすぐなのに、もう女の子と仲良くなってるんだもん。");
     ShowPlayerLine("た、たまたまだよ。");
 
     ChangeMusic("LLWork2.mid");
-    ShowSpeech(Konatsu, "あっ、もうこんな時間！　お昼休み、終わっちゃう！");
-    ShowPlayerLine("本当だ。午後の仕事に戻らないとな。");
-    ShowSpeech(Konatsu, "汗はちゃんとふいてから座ってよね。書類がしめっちゃうから。");
+    ShowSpeech(Konatsu, "あっ、もう予鈴！　お弁当、まだひと口も食べてないのに……。");
+    ShowPlayerLine("しかたない、午後の仕事に戻るか。");
+    ShowSpeech(Konatsu, "汗はちゃんとふいてから席に着いてよね。書類がしめっちゃうから。");
     ShowPlayerLine("わかった、わかった。");
     ShowSpeech(Konatsu, "ふふっ。じゃ、午後もがんばろー！");
     ShowPlayerLine("ああ、がんばろう。");

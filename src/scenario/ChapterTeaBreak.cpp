@@ -57,7 +57,7 @@ void goToVendingMachine(const QString& kun) {
     SetBackground("jihanki");
     ShowNarration("自動販売機のコーナーに来た。この会社の自販機は、どの飲み物も一律五十円だ。");
     ShowNarration("缶のお茶を買って、ふと横の掲示板に目をやる。");
-    ShowNarration("『パソコン講習会　受講者募集　講師：教育課　久留米詩織』……か。");
+    ShowNarration("『パソコン講座　ワープロ・表計算　受講者募集　教育課』……か。");
     SetBackground("jimusitu");
     ShowNarration("せっかくだし受けてみるか。課長たるもの、パソコンくらい人並みに使えないとな。");
     ShowPartnerPose(1);
@@ -96,7 +96,7 @@ void PlayChapterTeaBreak() {
     if (ChoiceResult == 2)
         goToVendingMachine(kun);
 
-    ShowPlayerLine("ああ、その件なら聞いてる。資料はもうまとめてあるよ。");
+    ShowPlayerLine("大きな仕事か。そろそろ来るころだと思って、資料はもうまとめてあるよ。");
     ShowSpeech(Konatsu, "えっ、もう!?　さすが課長、仕事が早い！");
     ShowPlayerLine("前の職場で、段取りだけは鍛えられたからな。");
 

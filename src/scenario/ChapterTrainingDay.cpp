@@ -1,6 +1,7 @@
 #include "minigames/MiniGames.h"
 #include "minigames/wordchain/YamateGame.h"
 #include "scenario/Chapters.h"
+#include "scenario/CompanyWording.h"
 #include "scenario/Figures.h"
 #include "scenario/Heroines.h"
 #include "scenario/Stage.h"
@@ -22,13 +23,33 @@ void showSaraAndShiori(const QString& mouth, int mouthLeft, int mouthTop) {
     PlaceSprite(2, mouthLeft, mouthTop, mouth);
 }
 
+// The board at the back of the classroom shows the spreadsheet assignment, the one the others
+// do; what the narration says about it depends on which assignment he took.
+void workingOnTheAssignments(bool wordProcessing) {
+    SetBackground("kyouiku2");
+    HideSprite(2);
+    if (wordProcessing)
+        ShowNarration("講習会が始まった。ホワイトボードの『表を作ろう』は表計算組の課題で、"
+                      "俺の課題は案内状作りだ。");
+    else
+        ShowNarration(
+            "講習会が始まった。ホワイトボードには『表を作ろう』。俺たち表計算組の課題だ。");
+    ShowNarration(QString(wordProcessing ? "北条さんは" : "北条さんも") +
+                  "表計算組だ。すました顔のわりに、マウスを動かす手つきはずいぶん慎重に見える。");
+    ShowNarration("小夏も表計算に挑戦中だ。画面とにらめっこしては、うんうんうなっている。");
+    if (wordProcessing)
+        ShowNarration("ワープロを選んだのは俺ひとり。案内状の文面と、黙々と格闘した。");
+    else
+        ShowNarration("詩織先生に教わりながら、俺は集計表と黙々と格闘した。");
+}
+
 void theCourse() {
     SetBackground("kyouiku1");
     HideSprite(0);
     PlaceSprite(2, 4750, 1550, "kyouiku3");
-    ShowSpeech(Shiori, "はーい、みなさん、パソコン講習会へようこそ！　講師の久留米詩織です。");
-    ShowSpeech(Shiori, "今日の受講者は三人。" + PlayerFamilyName +
-                           "部長、春日さん、それから秘書室の北条さんですね。");
+    ShowSpeech(Shiori, "はーい、みなさん、パソコン講座へようこそ！　講師の久留米詩織です。");
+    ShowSpeech(Shiori, "今日は春日さんたち新人のみなさんに加えて、" + PlayerFamilyName +
+                           "部長と、秘書室の北条さんも一緒です。");
     ShowSpeech(Shiori, "課題は二つ。ワープロで案内状を作る課題と、表計算で集計表を作る課題です。");
     ShowSpeech(Shiori,
                "苦手なほうを選んでくださいね。苦手を克服するのが、この講習会の目的ですから！");
@@ -44,14 +65,7 @@ void theCourse() {
         ShowSpeech(Shiori,
                    "では部長は表計算の課題ですね。わからないところは、つきっきりで教えます！");
     }
-
-    SetBackground("kyouiku2");
-    HideSprite(2);
-    ShowNarration("講習会が始まった。詩織先生の説明は、噂どおりわかりやすい。");
-    ShowNarration(
-        "北条さんは、さすが社長秘書。すました顔で、ワープロの課題をすいすい片付けている。");
-    ShowNarration("小夏は表計算の課題に挑戦中だ。画面とにらめっこしては、うんうんうなっている。");
-    ShowNarration("俺は俺で、自分の課題と黙々と格闘した。");
+    workingOnTheAssignments(ChoiceResult == 1);
 }
 
 void saraAtTheBar() {
@@ -95,7 +109,7 @@ void PlayChapterTrainingDay() {
 
     OpenScene("jimusitu");
     Silence();
-    ShowNarration("講習会に申し込んでから一週間。" + newCompany +
+    ShowNarration("講習会に申し込んでから一週間。" + CompanyOf(newCompany) +
                   "部長としての毎日は、相変わらずあわただしい。");
     ChangeMusic("LLWork2.mid");
 
@@ -143,9 +157,9 @@ void PlayChapterTrainingDay() {
     SharedForm<YamateGame>::Unload();
 
     showSaraAndShiori("nomiyahoj2", 3960, 2730);
-    ShowPartnerLine("あー、楽しかった！　北条さん、強すぎだよー。");
+    ShowPartnerLine("あー、楽しかった！　北条さん、答えるの早すぎだよー。");
     ShowSpeech(Sara, "ふふ。秘書は、言葉をすばやく選ぶのが仕事ですから。");
-    ShowPlayerLine("俺はぜんぜん答えが出てこなかったな……。");
+    ShowPlayerLine("手拍子にせかされると、頭の中が真っ白になりそうだったよ……。");
     ShowPartnerLine("それじゃ、今日はこのへんでお開きにしよっか！");
 
     ShowFigure(Figures::KonatsuAtTheBar);

@@ -1,4 +1,5 @@
 #include "scenario/Chapters.h"
+#include "scenario/CompanyWording.h"
 #include "scenario/Figures.h"
 #include "scenario/Heroines.h"
 #include "scenario/Stage.h"
@@ -36,8 +37,8 @@ void thePresidentsSecret(const QString& oldCompany, const QString& kun) {
                     "すごいんですよ！　どのお仕事も、ぜーんぶ定時までに片付けたんです！");
     ShowSpeech(President, "うむ。仕事の腕も、ほかの部署との人脈づくりも申し分ない。");
     ShowPlayerLine("あ、ありがとうございます。");
-    ShowSpeech(President,
-               "実は君を、前の会社" + oldCompany + "から引き抜いたのには、わけがあってね。");
+    ShowSpeech(President, "実は君を" + CompanyOr(oldCompany, "前の会社") +
+                              "から引き抜いたのには、わけがあってね。");
     ShowPlayerLine("わけ、ですか？");
     ShowSpeech(President, "わが社の本当の姿は……人材派遣会社なのだ。");
     ShowPlayerLine("人材派遣……？　でも、俺たちは普通に仕事を……。");
@@ -89,7 +90,7 @@ void theAftermath(const QString& newCompany) {
     ShowNarration("その後――。");
     ChangeMusic("OsigotoMae.mid");
     ShowNarration("俺は今、派遣先の会社で、三人の女性スタッフをまとめる管理職として働いている。");
-    ShowNarration("ときどき、" + newCompany +
+    ShowNarration("ときどき、" + CompanyOf(newCompany) +
                   "研修ビルへ顔を出す。見慣れた顔が、にこやかに迎えてくれる。");
     ShowNarration("今日はロビーに、新人らしい若い男がひとり、緊張した顔で立っていた。");
     ShowNarration("彼もきっと、これから彼女たちと出会うのだろう。");

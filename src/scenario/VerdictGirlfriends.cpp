@@ -36,7 +36,7 @@ void shiho(const QString& kun) {
         Shiho,
         "屋上でボールを投げそこねたあの日から、ずっと気になってたんです。一生懸命な人だなって。");
     ShowPartnerLine(kun + "、よかったね！");
-    ShowPlayerLine("小夏……さては、ゆうべの店からシホリンに連絡してたな？");
+    ShowPlayerLine("小夏……さては、ゆうべ俺の好みを聞き出したあとで、シホリンに連絡してたな？");
     ShowPresidentLine("ムムム……人事の人間に推されては、認めざるをえまイ……。");
 }
 
@@ -49,7 +49,7 @@ void sumire(const QString& kun) {
                        "慕いしておりましたの。");
     ShowSpeech(Sumire, "こんなに誠実な方を不合格にするなんて、管財課として見過ごせませんわ。");
     ShowPartnerLine(kun + "、おめでとう！");
-    ShowPlayerLine("小夏……ゆうべの店で電話してたのは、このためだったのか。");
+    ShowPlayerLine("小夏……ゆうべ夜景の前で俺のタイプを聞いたのは、このためだったのか。");
     ShowPresidentLine("ムゥ……ワタシのデータベースも、まだまだ甘いということカ……。");
 }
 
@@ -63,7 +63,7 @@ void makoto(const QString& kun) {
     ShowPlayerLine("大河内さん……。");
     ShowSpeech(Makoto, "それに部長の経費精算は、いつも一円の狂いもありません。信用できる人です。");
     ShowPartnerLine("よかったね、" + kun + "！");
-    ShowPlayerLine("小夏……ゆうべの店で席を外してたのは、大河内さんに連絡するためだったのか。");
+    ShowPlayerLine("小夏……ゆうべ俺と別れたあとで、大河内さんに連絡してくれたのか。");
     ShowPresidentLine("ムム……経理のお墨付きとあっては、数字の上でも文句はつけられン……。");
 }
 
@@ -72,11 +72,12 @@ void kokona(const QString& kun) {
     ShowSpeech(Kokona, "はーいっ！　" + PlayerFamilyName + "部長の彼女は、ここなでーす！");
     ShowPlayerLine("ここなちゃん!?");
     ShowPresidentLine("受付の二階堂くん……！");
-    ShowSpeech(Kokona, "カラオケでロックを一緒に歌ってくれた部長、すっごくかっこよかったんです！");
+    ShowSpeech(Kokona, "カラオケで、ここなの歌に一生懸命合いの手を入れてくれる部長、すっごくかっこ"
+                       "よかったんです！");
     ShowSpeech(Kokona, "それに、受付の前を通るたびに、ちゃんと『おはよう』って言ってくれるし！");
     ShowPlayerLine("ここなちゃん……。");
     ShowPartnerLine("おめでとう、" + kun + "！");
-    ShowPlayerLine("小夏、さてはゆうべの店から、ここなちゃんにメールしてたな？");
+    ShowPlayerLine("小夏、さてはゆうべ帰ってから、ここなちゃんにメールしてたな？");
     ShowPresidentLine("ムゥ……会社の顔である受付嬢に選ばれるとは……負けたヨ。");
 }
 
@@ -92,7 +93,7 @@ void naho(const QString& kun) {
     ShowSpeech(Naho, "部長は、部下の残業のことまで、いつも気にかけてくれる人です。");
     ShowSpeech(Naho, "そんな部長を不合格にするなんて……勤労課が黙っていません！");
     ShowPartnerLine("菜穂ちゃん、よく言った！　" + kun + "、おめでとう！");
-    ShowPlayerLine("小夏……ゆうべの店で東雲さんに電話してたのは、このためか。");
+    ShowPlayerLine("小夏……ゆうべ俺の答えを聞いて、東雲さんに電話してくれたのか。");
     ShowPresidentLine("ウゥム……勤労課に団体交渉を起こされては、かなわン……。");
 }
 
@@ -107,7 +108,7 @@ void shiori(const QString& kun) {
     ShowSpeech(Shiori, "教える側としては、あんなに素直な生徒さん、放っておけませんから。");
     ShowSpeech(Shiori, "部長を育てたのは教育課の誇りでもあるんです。不合格なんて、ありえません！");
     ShowPartnerLine("さすがシオちゃん先生！　" + kun + "、おめでとう！");
-    ShowPlayerLine("小夏……ゆうべの店で、シオちゃんに連絡してくれてたんだな。");
+    ShowPlayerLine("小夏……ゆうべの話のあとで、シオちゃんに連絡してくれてたんだな。");
     ShowPresidentLine("ムムム……教育課に言われては、研修プログラムの立場がなイ……。");
 }
 
@@ -119,13 +120,13 @@ void sara(const QString& kun) {
     ShowPresidentLine("ひ、秘書の北条くん……！　キミまで……！");
     ShowSpeech(
         Sara,
-        "講習会の夜、表計算を教えてくださると約束してくださったときから、気になっておりました。");
+        "講習会の夜、表計算を教えてくださるとお約束くださったときから、気になっておりました。");
     ShowPlayerLine("北条さん……。");
     ShowSpeech(
         Sara, "社長のおそばで多くの管理職候補を見てまいりましたが、部長ほど誠実な方はおりません。");
     ShowSpeech(Sara, "秘書として申し上げます。この方を不合格にするのは、わが社の損失です。");
     ShowPartnerLine("北条さん、かっこいい……！　" + kun + "、おめでとう！");
-    ShowPlayerLine("小夏……ゆうべの店で、北条さんに頼んでくれたのか。");
+    ShowPlayerLine("小夏……ゆうべ俺の好みを聞いて、北条さんに頼んでくれたのか。");
     ShowPresidentLine("ムゥ……秘書に見放されては、ワタシの予定が回らなくなル……。");
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 
 namespace sound {
 namespace {
@@ -42,7 +43,9 @@ public:
 
     // Advances to the next channel message; false at the end or at anything malformed.
     bool nextChannelMessage(int& status, std::array<int, 2>& data) {
-        while (variableLength() && m_at < m_track.size()) {
+        std::uint32_t delta = 0;
+        while (variableLength(&delta) && m_at < m_track.size()) {
+            m_tick += delta;
             if ((byte(m_at) & 0x80) != 0)
                 m_status = byte(m_at++);
             if (m_status == 0xFF || m_status == 0xF0 || m_status == 0xF7) {
@@ -62,6 +65,9 @@ public:
         }
         return false;
     }
+
+    // Ticks from the start of the track to the last message read.
+    std::uint64_t tick() const { return m_tick; }
 
 private:
     int byte(qsizetype at) const { return static_cast<std::uint8_t>(m_track[at]); }
@@ -96,28 +102,51 @@ private:
     QByteArrayView m_track;
     qsizetype m_at = 0;
     int m_status = 0;
+    std::uint64_t m_tick = 0;
 };
 
-void collectInstruments(QByteArrayView track, std::vector<Instrument>& instruments) {
+void addOnce(std::vector<Instrument>& instruments, const Instrument& instrument) {
+    if (std::find(instruments.begin(), instruments.end(), instrument) == instruments.end())
+        instruments.push_back(instrument);
+}
+
+// When each channel first plays a note and first changes its program, over all tracks.
+struct ChannelStarts {
+    static constexpr std::uint64_t Never = std::numeric_limits<std::uint64_t>::max();
+    std::array<std::uint64_t, 16> firstNote;
+    std::array<std::uint64_t, 16> firstProgram;
+    ChannelStarts() {
+        firstNote.fill(Never);
+        firstProgram.fill(Never);
+    }
+};
+
+void collectInstruments(QByteArrayView track, std::vector<Instrument>& instruments,
+                        ChannelStarts& starts) {
     std::array<int, 16> bankOfChannel{};
     TrackReader reader(track);
     int status = 0;
     std::array<int, 2> data{};
     while (reader.nextChannelMessage(status, data)) {
-        const int channel = status & 0x0F;
-        if ((status & 0xF0) == 0xB0 && data[0] == 0)
-            bankOfChannel[static_cast<std::size_t>(channel)] = data[1];
-        if ((status & 0xF0) != 0xC0)
+        const auto channel = static_cast<std::size_t>(status & 0x0F);
+        const int kind = status & 0xF0;
+        if (kind == 0x90 && data[1] > 0)
+            starts.firstNote[channel] = std::min(starts.firstNote[channel], reader.tick());
+        if (kind == 0xB0 && data[0] == 0)
+            bankOfChannel[channel] = data[1];
+        if (kind != 0xC0)
             continue;
-        const Instrument instrument{
-            channel == DrumChannel ? DrumBank : bankOfChannel[static_cast<std::size_t>(channel)],
-            data[0]};
-        if (std::find(instruments.begin(), instruments.end(), instrument) == instruments.end())
-            instruments.push_back(instrument);
+        starts.firstProgram[channel] = std::min(starts.firstProgram[channel], reader.tick());
+        addOnce(instruments,
+                {int(channel) == DrumChannel ? DrumBank : bankOfChannel[channel], data[0]});
     }
 }
 
 } // namespace
+
+Instrument DefaultInstrument(int channel) {
+    return {channel % 16 == DrumChannel ? DrumBank : 0, 0};
+}
 
 std::optional<int> MidiDivision(const QByteArray& file) {
     if (file.size() < ChunkHeaderBytes + HeaderDataBytes || !file.startsWith("MThd"))
@@ -139,8 +168,14 @@ std::vector<Instrument> MidiInstruments(const QByteArray& file) {
     if (!MidiDivision(file))
         return instruments;
     const auto tracks = trackChunks(file);
+    ChannelStarts starts;
     for (QByteArrayView track : *tracks)
-        collectInstruments(track, instruments);
+        collectInstruments(track, instruments, starts);
+    // A channel that plays before any program change sounds with its power-on instrument.
+    for (std::size_t channel = 0; channel < starts.firstNote.size(); ++channel) {
+        if (starts.firstNote[channel] < starts.firstProgram[channel])
+            addOnce(instruments, DefaultInstrument(int(channel)));
+    }
     return instruments;
 }
 

@@ -20,8 +20,13 @@ struct Instrument {
     bool operator==(const Instrument&) const = default;
 };
 
-// The instruments the file's program changes select, each once, in the order first selected.
-// Reading stops quietly at anything malformed.
+// What a channel plays before any program change: the piano, or on channel 10 the standard
+// drum kit.
+Instrument DefaultInstrument(int channel);
+
+// The instruments the file's program changes select, each once, in the order first selected,
+// then the default instrument of every channel that plays a note before its first program
+// change. Reading stops quietly at anything malformed.
 std::vector<Instrument> MidiInstruments(const QByteArray& file);
 
 } // namespace sound

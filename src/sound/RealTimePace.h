@@ -26,6 +26,10 @@ public:
     // behind, which the caller renders and drops to catch up.
     std::int64_t framesBehind(int bufferFrames);
 
+    // Forgets the frames handed out so far: the next buffer starts the clock again, from
+    // whenever it comes.
+    void restart() { m_framesOut = -1; }
+
 private:
     static TimeSource systemTime();
     Clock::time_point dueTime(std::int64_t frames) const;

@@ -25,15 +25,20 @@ SdlAudioEngine::~SdlAudioEngine() {
 
 void SdlAudioEngine::start() {
     m_output = std::make_unique<AudioOutput>(&SdlAudioEngine::fillBuffer, this);
-    if (!m_output->isOpen())
-        return;
-    m_synth = std::make_unique<Synthesizer>(m_output->sampleRateHz());
-    m_waves = std::make_unique<WaveCache>(m_output->sampleRateHz());
-    if (m_output->isSilent()) {
-        m_pace = std::make_unique<RealTimePace>(m_output->sampleRateHz());
-        m_dropped.resize(2 * static_cast<std::size_t>(m_output->bufferFrames()));
+    if (m_output->isOpen()) {
+        m_synth = std::make_unique<Synthesizer>(m_output->sampleRateHz());
+        m_waves = std::make_unique<WaveCache>(m_output->sampleRateHz());
+        if (m_output->isSilent()) {
+            m_pace = std::make_unique<RealTimePace>(m_output->sampleRateHz());
+            m_dropped.resize(2 * static_cast<std::size_t>(m_output->bufferFrames()));
+        }
+        m_output->start();
     }
-    m_output->start();
+    const std::lock_guard lock(m_music);
+    m_ready = true;
+    if (m_waitingPiece)
+        startPiece(*m_waitingPiece);
+    m_waitingPiece.reset();
 }
 
 void SdlAudioEngine::waitUntilReady() const {
@@ -45,36 +50,58 @@ bool SdlAudioEngine::playMidiFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = file.readAll();
-    const std::optional<int> division = MidiDivision(bytes);
-    waitUntilReady();
-    if (!division || !m_synth)
+    Piece piece{file.readAll()};
+    const std::optional<int> division = MidiDivision(piece.bytes);
+    if (!division)
         return false;
-    m_synth->prepareFor(MidiInstruments(bytes));
+    piece.divisionTicks = *division;
+    const std::lock_guard lock(m_music);
+    // Before the SoundFont is in, the worker starts the piece: the window asking for music is
+    // shown meanwhile instead of waiting for the samples.
+    if (!m_ready) {
+        m_waitingPiece = std::move(piece);
+        return true;
+    }
+    return startPiece(piece);
+}
+
+bool SdlAudioEngine::startPiece(const Piece& piece) {
+    if (!m_synth)
+        return false;
+    m_synth->prepareFor(MidiInstruments(piece.bytes));
     AudioOutput::Lock lock(*m_output);
     m_player.reset(new_fluid_player(m_synth->get()));
-    if (fluid_player_add_mem(m_player.get(), bytes.constData(),
-                             static_cast<std::size_t>(bytes.size())) != FLUID_OK ||
+    if (fluid_player_add_mem(m_player.get(), piece.bytes.constData(),
+                             static_cast<std::size_t>(piece.bytes.size())) != FLUID_OK ||
         fluid_player_play(m_player.get()) != FLUID_OK) {
         m_player.reset();
         return false;
     }
-    m_divisionTicks = *division;
+    m_divisionTicks = piece.divisionTicks;
     m_playerTick = 0;
     m_playerEndTick = 0;
+    // Frames the silent output fell behind while nothing played belong to no piece: catching
+    // up on them would start this one ahead of the clock for its whole length.
+    if (m_pace)
+        m_pace->restart();
     return true;
 }
 
 void SdlAudioEngine::closeMidi() {
+    const std::lock_guard lock(m_music);
+    m_waitingPiece.reset();
     if (!m_player)
         return;
-    AudioOutput::Lock lock(*m_output);
+    AudioOutput::Lock audio(*m_output);
     m_player.reset();
     // A deleted player leaves its notes sounding; closing the music means silence now.
     fluid_synth_all_sounds_off(m_synth->get(), -1);
 }
 
 bool SdlAudioEngine::midiPlaying() const {
+    const std::lock_guard lock(m_music);
+    if (m_waitingPiece)
+        return true;
     // FluidSynth keeps its player going until the last notes have died away; the piece itself
     // ends with its last event, and that is when it must count as stopped so that it loops.
     const int endTick = m_playerEndTick;
@@ -83,6 +110,7 @@ bool SdlAudioEngine::midiPlaying() const {
 }
 
 std::int32_t SdlAudioEngine::midiPositionSixteenths() const {
+    const std::lock_guard lock(m_music);
     if (!m_player)
         return 0;
     return static_cast<std::int32_t>(std::int64_t{m_playerTick} * 4 / m_divisionTicks);
@@ -129,7 +157,8 @@ void SdlAudioEngine::render(float* stereo, int frames) {
         std::memset(stereo, 0, sizeof(float) * 2 * static_cast<std::size_t>(frames));
     if (m_player) {
         // The player reads the file on its first step here, and only then knows its length.
-        m_playerEndTick = fluid_player_get_total_ticks(m_player.get());
+        if (m_playerEndTick == 0)
+            m_playerEndTick = fluid_player_get_total_ticks(m_player.get());
         m_playerTick =
             std::min(fluid_player_get_current_tick(m_player.get()), m_playerEndTick.load());
     }

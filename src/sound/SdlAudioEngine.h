@@ -3,11 +3,14 @@
 #include "sound/AudioEngine.h"
 #include "sound/WaveCache.h"
 
+#include <QByteArray>
 #include <atomic>
 #include <cstdint>
 #include <fluidsynth.h>
 #include <future>
 #include <memory>
+#include <mutex>
+#include <optional>
 
 namespace sound {
 
@@ -17,7 +20,8 @@ class Synthesizer;
 
 // The real engine: one SDL2 output stream whose callback renders FluidSynth and mixes one
 // wave-effect voice. The device opens and the SoundFont loads on a worker thread, so the first
-// window does not wait for them; a command waits only when it needs them before they are ready.
+// window does not wait for them. A piece asked for before then counts as playing and starts on
+// that thread once the SoundFont is in; an effect waits for it.
 class SdlAudioEngine final : public AudioEngine {
 public:
     SdlAudioEngine();
@@ -33,7 +37,8 @@ public:
 
     // The path of the effect still sounding; empty when the effect voice is silent.
     QString soundingWave() const;
-    // Blocks until the device is open and the SoundFont loaded.
+    // Blocks until the device is open, the SoundFont loaded and a piece asked for meanwhile
+    // started.
     void waitUntilReady() const;
 
 private:
@@ -49,13 +54,24 @@ private:
         bool sounding() const { return samples && next < samples->size(); }
     };
 
+    // A standard MIDI file read and checked, ready to hand to a player.
+    struct Piece {
+        QByteArray bytes;
+        int divisionTicks = 1;
+    };
+
     static void fillBuffer(void* engine, std::uint8_t* stream, int bytes);
     void start();
+    bool startPiece(const Piece& piece);
     void render(float* stereo, int frames);
     void renderAndDrop(std::int64_t frames);
     void mixWave(float* stereo, std::size_t count);
 
     std::shared_future<void> m_started;
+    // Held by every music command and by the worker while it starts a waiting piece.
+    mutable std::mutex m_music;
+    bool m_ready = false;
+    std::optional<Piece> m_waitingPiece;
     std::unique_ptr<AudioOutput> m_output;
     std::unique_ptr<Synthesizer> m_synth;
     std::unique_ptr<WaveCache> m_waves;
@@ -65,7 +81,8 @@ private:
 
     std::unique_ptr<fluid_player_t, PlayerDeleter> m_player;
     int m_divisionTicks = 1;
-    // Written on the audio thread after each buffer; the end is 0 until the file is read.
+    // Written on the audio thread after each buffer; the end is 0 until the player has read
+    // the file, then read once, since finding it walks every event of the piece.
     std::atomic<int> m_playerTick{0};
     std::atomic<int> m_playerEndTick{0};
     WaveVoice m_voice;

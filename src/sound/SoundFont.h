@@ -4,8 +4,11 @@
 
 namespace sound {
 
-// The General MIDI SoundFont to play music with: $QUORVIN_SOUNDFONT when it names a file,
-// else Debian's FluidR3_GM, else the small TimGM6mb; empty when none is installed.
-QString FindSoundFont();
+// The General MIDI SoundFont to play music with, the first that names an existing file of:
+// $QUORVIN_SOUNDFONT; the player's choice; the distribution's default General MIDI SoundFont
+// (Debian's default-GM.sf2 and default-GM.sf3 alternatives); FluidR3_GM; the small TimGM6mb.
+// Empty when none is installed. The system's sounds folder can be given, for tests.
+QString FindSoundFont(const QString& playerChoice = {},
+                      const QString& soundsFolder = QStringLiteral("/usr/share/sounds"));
 
 } // namespace sound

@@ -3,6 +3,7 @@
 #include "sound/SoundFont.h"
 
 #include <QFile>
+#include <algorithm>
 
 namespace sound {
 namespace {
@@ -45,10 +46,15 @@ Synthesizer::Synthesizer(double sampleRateHz) {
     silenceFluidSynth();
     m_settings.reset(gameSettings(sampleRateHz));
     m_synth.reset(new_fluid_synth(m_settings.get()));
+    // Linear interpolation costs a third of the default fourth-order one; with these samples
+    // the difference stays some 45 dB below the music.
+    fluid_synth_set_interp_method(m_synth.get(), -1, FLUID_INTERP_LINEAR);
     const QString soundFont = FindSoundFont();
+    // No preset reset: it would select the piano on every channel and so load its samples,
+    // which most pieces never play.
     if (!soundFont.isEmpty())
         m_soundFontId =
-            fluid_synth_sfload(m_synth.get(), QFile::encodeName(soundFont).constData(), 1);
+            fluid_synth_sfload(m_synth.get(), QFile::encodeName(soundFont).constData(), 0);
 }
 
 void Synthesizer::prepareFor(const std::vector<Instrument>& instruments) {
@@ -63,12 +69,20 @@ void Synthesizer::prepareFor(const std::vector<Instrument>& instruments) {
             fluid_synth_unset_program(synth, channel);
         }
     }
+    // A channel gets its power-on instrument only where the piece plays it (it is then held
+    // above); selecting it elsewhere would load samples nothing plays.
     for (int channel = 0; channel < MusicChannels; ++channel) {
         fluid_synth_cc(synth, channel, ResetControllers, 0);
         fluid_synth_cc(synth, channel, Volume, DefaultVolume);
         fluid_synth_cc(synth, channel, Pan, CentrePan);
-        fluid_synth_bank_select(synth, channel, 0);
-        fluid_synth_program_change(synth, channel, 0);
+        const Instrument standard = DefaultInstrument(channel);
+        if (hasSoundFont() &&
+            std::find(instruments.begin(), instruments.end(), standard) != instruments.end()) {
+            fluid_synth_bank_select(synth, channel, standard.bank);
+            fluid_synth_program_change(synth, channel, standard.program);
+        } else {
+            fluid_synth_unset_program(synth, channel);
+        }
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/ProgramEnd.h"
 #include "platform/Screen.h"
-#include "sound/TR_Midi.h"
 #include "ui/Colours.h"
 
 #include <QCloseEvent>
@@ -103,6 +102,5 @@ void GameForm::closeEvent(QCloseEvent* event) {
 }
 
 void EndOnPlayerClose() {
-    TR_Midi::CloseMidi();
     platform::EndProgram();
 }

@@ -56,7 +56,7 @@ private:
     QMargins m_placedFrame;
 };
 
-// Player close of a main window: the music stops and the program ends.
+// Player close of a main window ends the program (its shutdown step stops the music).
 [[noreturn]] void EndOnPlayerClose();
 
 // The one shared instance of window W.

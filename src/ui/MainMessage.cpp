@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QWindow>
 
 namespace {
 
@@ -15,7 +16,9 @@ const QColor kMessageGrey(0xE0, 0xE0, 0xE0);
 
 MainMessage::MainMessage() {
     setWindowTitle(QStringLiteral("Quorvin"));
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // A tool window belongs to the stage above it: task lists show the stage alone, and the
+    // window manager keeps the text over the stage.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setClientSizeTwips(7305, 1500);
     setBackColor(kMessageGrey);
     setFont(ui::GameFont(11.25));
@@ -38,6 +41,21 @@ MainMessage::MainMessage() {
         button->hide();
         connect(button, &QPushButton::clicked, this, [this, index] { cmdSentakusi_Click(index); });
         cmdSentakusi[index] = button;
+    }
+}
+
+void MainMessage::followStage(QWidget& stage) {
+    // The tie is between native windows; creating them before the first show changes nothing.
+    winId();
+    stage.winId();
+    QWindow* window = windowHandle();
+    if (window->transientParent() == stage.windowHandle())
+        return;
+    window->setTransientParent(stage.windowHandle());
+    // The window system reads the tie when the window is mapped.
+    if (isVisible()) {
+        hide();
+        show();
     }
 }
 

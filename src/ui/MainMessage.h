@@ -27,6 +27,9 @@ public:
     Waiting waiting() const { return m_waiting; }
     void setWaiting(Waiting waiting) { m_waiting = waiting; }
 
+    // Ties the window to the stage window it sits under.
+    void followStage(QWidget& stage);
+
     void Label1_Click();
     void Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift);
     void cmdSentakusi_Click(int Index);

@@ -31,6 +31,7 @@ void LayoutWindows(GameForm& stage) {
     };
     stage.setPlacement(placeAgain);
     message.setPlacement(placeAgain);
+    message.followStage(stage);
     const QSize screen = platform::ScreenSizeTwips();
     const int stageTop = HalfDifferenceTwips(screen.height(), stage.outerHeightTwips()) - 1000;
     stage.moveTwips(HalfDifferenceTwips(screen.width(), stage.outerWidthTwips()), stageTop);

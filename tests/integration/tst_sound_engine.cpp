@@ -48,6 +48,7 @@ private slots:
     void keepMidiPlayingLeavesAPlayingPieceAloneAndRestartsAFinishedOne();
     void filesThatCannotPlayLeaveTheMusicClosed_data();
     void filesThatCannotPlayLeaveTheMusicClosed();
+    void aPieceAskedForBeforeTheSoundFontPlaysOnceItIsIn();
     void aNewEffectReplacesTheOneStillSounding();
     void stopSignalsStillEndTheProgram();
 
@@ -143,6 +144,26 @@ void SoundEngineTest::filesThatCannotPlayLeaveTheMusicClosed() {
     TR_Midi::KeepMidiPlaying();
     QVERIFY(!TR_Midi::IsMidiPlaying());
     QCOMPARE(TR_Midi::GetMidiPosition(), 0);
+}
+
+// A fresh engine is still loading its SoundFont when the music is asked for: the piece counts
+// as playing at once and starts once the SoundFont is in, unless it was closed meanwhile.
+void SoundEngineTest::aPieceAskedForBeforeTheSoundFontPlaysOnceItIsIn() {
+    for (const bool closedEarly : {false, true}) {
+        sound::InstallEngine(nullptr);
+        auto engine = std::make_unique<sound::SdlAudioEngine>();
+        m_engine = engine.get();
+        sound::InstallEngine(std::move(engine));
+        TR_Midi::PlayMidi("tune.mid");
+        QVERIFY(TR_Midi::IsMidiPlaying());
+        QCOMPARE(TR_Midi::GetMidiPosition(), 0);
+        if (closedEarly)
+            TR_Midi::CloseMidi();
+        m_engine->waitUntilReady();
+        QCOMPARE(TR_Midi::IsMidiPlaying(), !closedEarly);
+        if (!closedEarly)
+            QVERIFY(waitFor([] { return TR_Midi::GetMidiPosition() >= 2; }, 3000));
+    }
 }
 
 void SoundEngineTest::aNewEffectReplacesTheOneStillSounding() {

@@ -167,22 +167,26 @@ void StoryTest::joiningPlaysFromTheLetterToThePromotion_data() {
     QTest::addColumn<QString>("oldCompany");
     QTest::addColumn<QString>("newCompany");
     QTest::addColumn<QString>("letter");
+    QTest::addColumn<QString>("sender");
     QTest::addColumn<bool>("save");
     QTest::addColumn<QStringList>("saved");
     QTest::newRow("names typed, saved")
         << "旧田商事"
         << "新星産業"
-        << "今の勤め先旧田商事で" << true << QStringList{"100", "0", "0"};
+        << "ある晩、旧田商事で"
+        << "差出人は新星産業の採用担当者" << true << QStringList{"100", "0", "0"};
     QTest::newRow("names left empty, not saved")
         << ""
         << ""
-        << "今の勤め先で" << false << QStringList{"", "", ""};
+        << "ある晩、今の勤め先で"
+        << "差出人は聞いたこともない会社の採用担当者" << false << QStringList{"", "", ""};
 }
 
 void StoryTest::joiningPlaysFromTheLetterToThePromotion() {
     QFETCH(QString, oldCompany);
     QFETCH(QString, newCompany);
     QFETCH(QString, letter);
+    QFETCH(QString, sender);
     QFETCH(bool, save);
     QFETCH(QStringList, saved);
     QVN::WriteKey(QVN::Key::OldCompany, oldCompany);
@@ -197,7 +201,7 @@ void StoryTest::joiningPlaysFromTheLetterToThePromotion() {
     QCOMPARE(run.snapshots.first().text, first->text);
     QCOMPARE(first->background, QStringLiteral("tegami"));
     QCOMPARE(first->music, QStringLiteral("Yuutu.mid"));
-    QVERIFY(run.saw("差出人は" + newCompany + "人事部"));
+    QVERIFY(run.saw(sender));
     const std::optional<Snapshot> greeting = run.at("山田さんですか");
     QVERIFY(greeting);
     QVERIFY(greeting->text.startsWith(QStringLiteral("【小夏】")));
@@ -266,9 +270,9 @@ void StoryTest::workChaptersSaveTheirPicksAndTheNextStage_data() {
     QTest::addColumn<QString>("stage");
     QTest::addColumn<QStringList>("saved");
     QTest::newRow("big job, met her on the rooftop")
-        << false << 1 << 0 << "昨日の仕事を手伝ってもらった件"
+        << false << 1 << 0 << "昨日の仕事で、何かやらかしたかな"
         << "2" << QStringList{"102", "1", "0"};
-    QTest::newRow("big job, met someone else") << false << 3 << 0 << "人事課の女の子のことか"
+    QTest::newRow("big job, met someone else") << false << 3 << 0 << "たしか人事課だったな"
                                                << "2" << QStringList{"102", "3", "0"};
     QTest::newRow("director's job") << true << 2 << 6 << "今夜って、あいてる"
                                     << "4" << QStringList{"105", "2", "6"};

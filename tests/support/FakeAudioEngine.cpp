@@ -26,3 +26,9 @@ void FakeAudioEngine::closeMidi() {
 void FakeAudioEngine::playWave(const QString& path) {
     wavesPlayed << QFileInfo(path).fileName();
 }
+
+std::int32_t FakeAudioEngine::midiPositionSixteenths() const {
+    const std::int32_t position = m_position;
+    m_position += m_stepPerRead;
+    return position;
+}

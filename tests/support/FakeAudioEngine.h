@@ -14,7 +14,7 @@ public:
     bool playMidiFile(const QString& path) override;
     void closeMidi() override;
     bool midiPlaying() const override { return m_playing; }
-    std::int32_t midiPositionSixteenths() const override { return m_position; }
+    std::int32_t midiPositionSixteenths() const override;
     void playWave(const QString& path) override;
 
     // File names (without directory) of every MIDI and wave file started, in order.
@@ -24,8 +24,11 @@ public:
 
     void finishPiece() { m_playing = false; }
     void setPosition(std::int32_t sixteenths) { m_position = sixteenths; }
+    // Moves the song on at every reading of its position, as a song playing meanwhile does.
+    void advancePositionOnEachRead(std::int32_t sixteenths) { m_stepPerRead = sixteenths; }
 
 private:
     bool m_playing = false;
-    std::int32_t m_position = 0;
+    mutable std::int32_t m_position = 0;
+    std::int32_t m_stepPerRead = 0;
 };

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr int GlanceMs = 5;
+
 // Passes of the event loop to let the window show what the last step changed.
 constexpr int kSettlePasses = 3;
 
@@ -23,11 +25,14 @@ KaraokePlayer::KaraokePlayer(FakeAudioEngine& music, Style style, int songSixtee
 }
 
 void KaraokePlayer::look() {
-    if (!SharedForm<KaraokeGame>::IsLoaded())
+    const bool shown =
+        SharedForm<KaraokeGame>::IsLoaded() && SharedForm<KaraokeGame>::get().isVisible();
+    // Every pass of the event loop while the game is shown; a glance now and then before: a
+    // zero timer through the whole story would keep a core busy for nothing.
+    m_timer.setInterval(shown ? 0 : GlanceMs);
+    if (!shown)
         return;
     KaraokeGame& window = SharedForm<KaraokeGame>::get();
-    if (!window.isVisible())
-        return;
     if (window.lblsetumei->isVisible() && window.Command2->isVisible()) {
         QTest::mouseClick(window.Command2, Qt::LeftButton);
         return;

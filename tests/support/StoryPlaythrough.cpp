@@ -17,6 +17,10 @@
 
 namespace {
 
+// A whole story at a three-hundredth of real time: every pause and window timer keeps its
+// order, and window timers never fire more often than once a millisecond.
+constexpr double StoryPaceScale = 0.003;
+
 void copyShippedData(const DataDirectory& data) {
     for (const char* name : {"YamateG.K", "ROLL.p42"}) {
         QFile shipped(QFINDTESTDATA(QStringLiteral("../assets/data/") + name));
@@ -51,7 +55,7 @@ bool StoryPlaythrough::play() {
 }
 
 void VerifyNewGameReachesEnding(const QStringList& answers, int ending) {
-    TestEnvironment environment;
+    TestEnvironment environment(StoryPaceScale);
     FakeAudioEngine& audio = FakeAudioEngine::install();
     StoryPlaythrough game(audio, answers, false);
 

@@ -5,6 +5,7 @@
 #include "platform/ProgramEnd.h"
 #include "platform/Random.h"
 #include "platform/SettingsStore.h"
+#include "sound/TR_Midi.h"
 #include "state/GameState.h"
 
 TestEnvironment::TestEnvironment(double paceScale, std::uint64_t seed) {
@@ -12,6 +13,7 @@ TestEnvironment::TestEnvironment(double paceScale, std::uint64_t seed) {
     platform::SetPaceScale(paceScale);
     platform::SeedRandom(seed);
     platform::SetEndThrows(true);
+    platform::SetShutdownStep(&TR_Midi::CloseMidi);
     platform::RegisterGameFonts();
     QVN::ResetGameState();
 }
@@ -20,4 +22,5 @@ TestEnvironment::~TestEnvironment() {
     platform::SetSettingsDirectory(QString());
     platform::SetPaceScale(1.0);
     platform::SetEndThrows(false);
+    platform::SetShutdownStep(nullptr);
 }

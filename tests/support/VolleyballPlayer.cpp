@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr int GlanceMs = 5;
+
 struct Zone {
     int target;
     int low;  // ball x minus hand x, inclusive
@@ -37,11 +39,14 @@ VolleyballPlayer::VolleyballPlayer(FakeAudioEngine& music, Aim aim)
 }
 
 void VolleyballPlayer::look() {
-    if (!SharedForm<VBallGame>::IsLoaded())
+    const bool shown =
+        SharedForm<VBallGame>::IsLoaded() && SharedForm<VBallGame>::get().isVisible();
+    // Every pass of the event loop while the game is shown; a glance now and then before: a
+    // zero timer through the whole story would keep a core busy for nothing.
+    m_timer.setInterval(shown ? 0 : GlanceMs);
+    if (!shown)
         return;
     VBallGame& window = SharedForm<VBallGame>::get();
-    if (!window.isVisible())
-        return;
     if (m_music.openMidi == QStringLiteral("wgfanf.mid") && m_music.midiPlaying()) {
         onFanfare();
         return;

@@ -21,6 +21,7 @@ private slots:
     void noClicksScoreTheShareOfQuietSlots();
     void clickCountsForTheNextSlotUntilHalfABeatHasGone_data();
     void clickCountsForTheNextSlotUntilHalfABeatHasGone();
+    void timerTickTakesSlotAndMarkFromOneReading();
     void clicksSoundAlwaysButRecordOnlyDuringTheSongAndInRange();
 };
 
@@ -97,29 +98,43 @@ void KaraokeTest::noClicksScoreTheShareOfQuietSlots() {
 void KaraokeTest::clickCountsForTheNextSlotUntilHalfABeatHasGone_data() {
     QTest::addColumn<int>("position");
     QTest::addColumn<int>("slot");
-    QTest::newRow("song start") << 0 << 1;
-    QTest::newRow("first sixteenth") << 8 << 3;
-    QTest::newRow("second sixteenth") << 9 << 3;
-    QTest::newRow("third sixteenth") << 10 << 4;
-    QTest::newRow("fourth sixteenth") << 11 << 4;
-    QTest::newRow("last recorded") << 597 << 150;
+    QTest::addColumn<int>("mark");
+    QTest::newRow("song start") << 0 << 0 << 1;
+    QTest::newRow("half a beat in") << 2 << 0 << 2;
+    QTest::newRow("first sixteenth") << 8 << 2 << 3;
+    QTest::newRow("second sixteenth") << 9 << 2 << 3;
+    QTest::newRow("third sixteenth") << 10 << 2 << 4;
+    QTest::newRow("fourth sixteenth") << 11 << 2 << 4;
+    QTest::newRow("last scored slot begins") << 560 << 140 << 141;
+    QTest::newRow("last recorded") << 597 << 149 << 150;
+    QTest::newRow("past the record") << 598 << 149 << 151;
 }
 
 void KaraokeTest::clickCountsForTheNextSlotUntilHalfABeatHasGone() {
     QFETCH(int, position);
     QFETCH(int, slot);
+    QFETCH(int, mark);
+    const karaoke::BeatSlots now = karaoke::SlotsAt(position);
+    QCOMPARE(now.slot, slot);
+    QCOMPARE(now.mark, mark);
+}
+
+void KaraokeTest::timerTickTakesSlotAndMarkFromOneReading() {
     TestEnvironment environment;
     FakeAudioEngine& music = FakeAudioEngine::install();
     music.playMidiFile(QStringLiteral("LLWork3.mid"));
     KaraokeGame& window = SharedForm<KaraokeGame>::get();
     QVN::KaraokeInput = karaoke::EmptyCalls();
     QVN::KaraokeActive = QVN::kTrue;
-    music.setPosition(position);
+    // The position moves on between two readings: slot and mark must still belong together.
+    music.advancePositionOnEachRead(1);
+    music.setPosition(9);
     window.KaraokeTimer_Timer();
-    QCOMPARE(QVN::KaraokeSlot, QVN::Int16(position / 4));
+    QCOMPARE(QVN::KaraokeSlot, QVN::Int16(2));
+    QCOMPARE(QVN::KaraokeMark, QVN::Int16(3));
     window.Command1_Click(2);
     QString expected = karaoke::EmptyCalls();
-    expected[slot - 1] = QLatin1Char('3');
+    expected[2] = QLatin1Char('3');
     QCOMPARE(QVN::KaraokeInput, expected);
 }
 

@@ -50,13 +50,24 @@ void MidiFileTest::divisionIsReadOnlyFromWholeTempoBasedFiles() {
     QCOMPARE(sound::MidiDivision(file).value_or(0), division);
 }
 
-// A format-0 file around the given track events (each starting with its delta time).
+// A file of one track chunk for each list of track events (each event starting with its delta
+// time): format 0 for one track, else format 1.
+static QByteArray fileWithTracks(const QList<QByteArray>& tracks) {
+    QByteArray file("MThd\0\0\0\6\0\0\0\0\0\x60", 14);
+    file[9] = static_cast<char>(tracks.size() > 1 ? 1 : 0);
+    file[11] = static_cast<char>(tracks.size());
+    for (const QByteArray& events : tracks) {
+        file.append("MTrk");
+        const auto length = static_cast<quint32>(events.size());
+        for (int shift = 24; shift >= 0; shift -= 8)
+            file.append(static_cast<char>((length >> shift) & 0xFF));
+        file.append(events);
+    }
+    return file;
+}
+
 static QByteArray fileWithTrack(const QByteArray& events) {
-    QByteArray file("MThd\0\0\0\6\0\0\0\1\0\x60MTrk", 18);
-    const auto length = static_cast<quint32>(events.size());
-    for (int shift = 24; shift >= 0; shift -= 8)
-        file.append(static_cast<char>((length >> shift) & 0xFF));
-    return file + events;
+    return fileWithTracks({events});
 }
 
 void MidiFileTest::instrumentsAreTheProgramChangesWithTheirBanks_data() {
@@ -81,6 +92,28 @@ void MidiFileTest::instrumentsAreTheProgramChangesWithTheirBanks_data() {
         << fileWithTrack(events) << Instruments{{0, 5}, {7, 16}, {0, 6}};
     QTest::newRow("event cut short") << fileWithTrack(events.left(9)) << Instruments{{0, 5}};
     QTest::newRow("not a MIDI file") << QByteArray("RIFF") << Instruments{};
+
+    // Channel 1 plays before its program change, channel 10 has none, channel 4 changes
+    // first, channel 5 only releases a note (a note-on of velocity 0).
+    const QByteArray beforeProgram("\x00\x90\x3C\x40"
+                                   "\x00\x99\x24\x40"
+                                   "\x00\xC3\x07"
+                                   "\x00\x93\x3C\x40"
+                                   "\x00\x94\x3C\x00"
+                                   "\x10\xC0\x05",
+                                   22);
+    QTest::newRow("notes before any program change add the power-on instruments")
+        << fileWithTrack(beforeProgram) << Instruments{{0, 7}, {0, 5}, {0, 0}, {128, 0}};
+    // The program changes of one track come at the same tick as the notes of the next, or
+    // after them.
+    QTest::newRow("program changes and notes in different tracks")
+        << fileWithTracks({QByteArray("\x00\xC0\x05"
+                                      "\x20\xC1\x06",
+                                      6),
+                           QByteArray("\x00\x90\x3C\x40"
+                                      "\x10\x91\x3C\x40",
+                                      8)})
+        << Instruments{{0, 5}, {0, 6}, {0, 0}};
 }
 
 void MidiFileTest::instrumentsAreTheProgramChangesWithTheirBanks() {

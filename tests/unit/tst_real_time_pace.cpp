@@ -47,6 +47,7 @@ private slots:
     void aDriverOffItsPaceIsHeldToTheClock_data();
     void aDriverOffItsPaceIsHeldToTheClock();
     void aLongStallRestartsTheClockInsteadOfRushing();
+    void aRestartForgetsTheFramesFallenBehind();
 };
 
 void RealTimePaceTest::aDriverOffItsPaceIsHeldToTheClock_data() {
@@ -78,6 +79,19 @@ void RealTimePaceTest::aLongStallRestartsTheClockInsteadOfRushing() {
     driver.run(10, milliseconds(10));
     QCOMPARE(driver.dropped, 0);
     QCOMPARE(driver.framesOut, 20 * BufferFrames);
+}
+
+// A new piece starts: what fell behind before it is not rendered into the piece.
+void RealTimePaceTest::aRestartForgetsTheFramesFallenBehind() {
+    Driver driver;
+    driver.run(10, milliseconds(10));
+    driver.now += milliseconds(80);
+    driver.pace.restart();
+    driver.run(10, milliseconds(10));
+    QCOMPARE(driver.dropped, 0);
+    driver.now += milliseconds(80);
+    driver.run(1, milliseconds(10));
+    QCOMPARE(driver.dropped, 80);
 }
 
 QTEST_MAIN(RealTimePaceTest)

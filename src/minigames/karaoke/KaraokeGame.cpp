@@ -115,8 +115,9 @@ void KaraokeGame::Command2_Click() {
 }
 
 void KaraokeGame::KaraokeTimer_Timer() {
-    QVN::KaraokeSlot = static_cast<QVN::Int16>(TR_Midi::GetMidiPosition() / 4);
-    QVN::KaraokeMark = static_cast<QVN::Int16>((TR_Midi::GetMidiPosition() + 6) / 4);
+    const karaoke::BeatSlots now = karaoke::SlotsAt(TR_Midi::GetMidiPosition());
+    QVN::KaraokeSlot = static_cast<QVN::Int16>(now.slot);
+    QVN::KaraokeMark = static_cast<QVN::Int16>(now.mark);
 }
 
 void KaraokeGame::ShowRules(const QStringList& lines) {

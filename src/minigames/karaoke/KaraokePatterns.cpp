@@ -51,4 +51,8 @@ int Score(int matches) {
     return std::min((matches + 1) * 100 / kScoredSlots, 100);
 }
 
+BeatSlots SlotsAt(int sixteenths) {
+    return {sixteenths / 4, (sixteenths + 6) / 4};
+}
+
 } // namespace karaoke

@@ -33,4 +33,13 @@ int CountMatches(const QString& pattern, const QString& calls);
 // Out of 100: one miss is forgiven.
 int Score(int matches);
 
+// Where the song stands in beat slots of four sixteenths: the slot now playing, and the slot a
+// click counts for, which is the next one until half the beat has gone and the one after from
+// then on. Both come from one reading of the song position, so they never disagree.
+struct BeatSlots {
+    int slot;
+    int mark;
+};
+BeatSlots SlotsAt(int sixteenths);
+
 } // namespace karaoke

@@ -17,10 +17,12 @@ using volleyball::kPlayer;
 constexpr int kBallToPlayer = 0;
 constexpr int kBallToColleague = 1;
 
-// One frame of the ball's flight.
+// One frame of the ball's flight. The frames of one flight follow each other at the clock's
+// pace; a pause between flights starts the clock afresh.
 void drawBall(VBallGame& window, int x, int y) {
+    static platform::FrameClock frames(50);
     window.MoveBall(x, y);
-    platform::Pause(50);
+    frames.waitForNextFrame();
 }
 
 // The ball falls to the player, who tosses it on (true) or misses it.

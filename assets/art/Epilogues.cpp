@@ -36,6 +36,43 @@ void Beach(QPainter& p) {
         p.drawLine(QPointF(50 + i * 8, 200 + i * 7), QPointF(130 - i * 8, 200 + i * 7));
     p.fillRect(QRectF(0, 255, kSceneWidth, 105),
                Vertical(255, 360, QColor(240, 200, 150), QColor(220, 170, 120)));
+    // Foam where the waves run up the sand, gulls over the sea, a parasol and shells.
+    p.setPen(QPen(QColor(255, 250, 240, 220), 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 6; ++i) {
+        QPainterPath foam;
+        const double x = i * 85 - 10;
+        foam.moveTo(x, 258);
+        foam.quadTo(x + 20, 252, x + 42, 258);
+        foam.quadTo(x + 62, 264, x + 84, 258);
+        p.drawPath(foam);
+    }
+    p.setPen(QPen(QColor(70, 60, 80), 1.6, Qt::SolidLine, Qt::RoundCap));
+    for (const QPointF gull : {QPointF(300, 60), QPointF(340, 85), QPointF(385, 55)}) {
+        QPainterPath wings;
+        wings.moveTo(gull + QPointF(-9, 0));
+        wings.quadTo(gull + QPointF(-4, -6), gull);
+        wings.quadTo(gull + QPointF(4, -6), gull + QPointF(9, 0));
+        p.drawPath(wings);
+    }
+    p.setPen(QPen(QColor(120, 90, 70), 3));
+    p.drawLine(QPointF(440, 215), QPointF(452, 350));
+    for (int i = 0; i < 6; ++i) {
+        QPainterPath panel;
+        const double a0 = M_PI + i * M_PI / 6;
+        const QPointF top(440, 215);
+        panel.moveTo(top);
+        panel.lineTo(top + QPointF(75 * std::cos(a0), 28 * std::sin(a0) + 20));
+        panel.lineTo(top +
+                     QPointF(75 * std::cos(a0 + M_PI / 6), 28 * std::sin(a0 + M_PI / 6) + 20));
+        panel.closeSubpath();
+        Ink(p, panel, i % 2 ? QColor(250, 250, 245) : QColor(60, 140, 210), 1);
+    }
+    for (int i = 0; i < 8; ++i) {
+        p.setPen(QPen(QColor(200, 150, 120), 1));
+        p.setBrush(QColor(255, 225, 215));
+        p.drawEllipse(QPointF(30 + 430 * Scatter(61, i), 290 + 65 * Scatter(62, i)), 3.5, 2.5);
+    }
     QPainterPath ball;
     ball.addEllipse(QPointF(420, 320), 22, 22);
     Ink(p, ball, QColor(250, 250, 245));
@@ -53,6 +90,16 @@ void Garden(QPainter& p) {
     p.setBrush(QColor(110, 175, 95));
     p.drawEllipse(QPointF(420, 270), 240, 80);
     p.fillRect(QRectF(0, 270, kSceneWidth, 90), QColor(100, 165, 90));
+    // A white fence along the back of the flower beds, and a stepping-stone path.
+    for (int i = 0; i < 25; ++i)
+        InkRect(p, QRectF(i * 20 + 2, 232, 9, 38), QColor(250, 250, 245), 1);
+    InkRect(p, QRectF(0, 240, kSceneWidth, 5), QColor(245, 245, 240), 1);
+    InkRect(p, QRectF(0, 256, kSceneWidth, 5), QColor(245, 245, 240), 1);
+    for (int i = 0; i < 5; ++i) {
+        QPainterPath stone;
+        stone.addEllipse(QPointF(150 + i * 12, 285 + i * 16), 16 + i * 3, 5 + i * 1.5);
+        Ink(p, stone, QColor(200, 195, 185), 1);
+    }
     for (int i = 0; i < 140; ++i) {
         const double x = kSceneWidth * Scatter(71, i);
         const double y = 240 + 120 * Scatter(72, i);
@@ -79,6 +126,23 @@ void Cafe(QPainter& p) {
         Ink(p, lampShade, QColor(60, 90, 80));
         Glow(p, QPointF(290 + i * 70, 60), 50, QColor(255, 220, 150));
     }
+    // A shelf of cups and jars, the menu board and a plant by the window.
+    InkRect(p, QRectF(250, 150, 220, 8), QColor(120, 80, 55), 1);
+    for (int i = 0; i < 7; ++i) {
+        QPainterPath item;
+        if (i % 2)
+            item.addRoundedRect(QRectF(262 + i * 30, 124, 18, 26), 4, 4);
+        else
+            item.addRoundedRect(QRectF(260 + i * 30, 134, 22, 16), 3, 3);
+        Ink(p, item, i % 2 ? QColor(210, 170, 110) : QColor(245, 240, 230), 1);
+    }
+    InkRect(p, QRectF(300, 175, 120, 70), QColor(45, 55, 50), 2);
+    Caption(p, QRectF(300, 178, 120, 22), QStringLiteral("MENU"), 14, QColor(245, 240, 225), true);
+    p.setPen(QPen(QColor(230, 225, 210), 1.2));
+    for (int i = 0; i < 3; ++i)
+        p.drawLine(QPointF(312, 210 + i * 11), QPointF(405, 210 + i * 11));
+    Plant(p, 245, 262, 60);
+    InkRect(p, QRectF(0, 288, kSceneWidth, 10), QColor(150, 100, 65), 1);
     QPainterPath cup;
     cup.addRoundedRect(QRectF(400, 300, 30, 24), 5, 5);
     Ink(p, cup, QColor(250, 250, 250));
@@ -178,25 +242,102 @@ void Restaurant(QPainter& p) {
     p.drawEllipse(QPointF(430, 266), 3, 6);
 }
 
-void Blossoms(QPainter& p) {
-    Sky(p, kAll, QColor(110, 180, 245), QColor(230, 245, 255));
-    Cloud(p, 120, 70, 22);
-    p.fillRect(QRectF(0, 270, kSceneWidth, 90), QColor(140, 200, 110));
-    for (int t = 0; t < 3; ++t) {
-        const double x = 60 + t * 150;
-        p.setPen(QPen(QColor(110, 75, 60), 10, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(x, 280), QPointF(x + 10, 150));
-        p.setPen(Qt::NoPen);
-        for (int i = 0; i < 9; ++i) {
-            p.setBrush(Mix(QColor(255, 190, 210), QColor(255, 230, 240), Scatter(81, i + t * 9)));
-            p.drawEllipse(QPointF(x + 10 + 90 * (Scatter(82, i + t * 9) - 0.5),
-                                  120 + 60 * (Scatter(83, i + t * 9) - 0.5)),
-                          45, 32);
+// A cherry tree in full bloom: a dark trunk forking into branches, the crown built of many
+// small clusters of blossom in three shades, the branches showing between them.
+void CherryTree(QPainter& p, double x, double ground, double size, int seed) {
+    const QColor bark(92, 60, 56);
+    const double fork = ground - size * 0.55;
+    QPainterPath trunk;
+    trunk.moveTo(x - size * 0.07, ground);
+    trunk.cubicTo(x - size * 0.04, ground - size * 0.25, x - size * 0.08, fork + size * 0.1,
+                  x - size * 0.02, fork);
+    trunk.lineTo(x + size * 0.04, fork);
+    trunk.cubicTo(x + size * 0.02, fork + size * 0.15, x + size * 0.05, ground - size * 0.2,
+                  x + size * 0.09, ground);
+    trunk.closeSubpath();
+    Ink(p, trunk, bark, 1.2);
+    const QPointF tips[] = {
+        {-0.62, -0.3}, {-0.35, -0.55}, {0.0, -0.68}, {0.38, -0.52}, {0.6, -0.25}};
+    for (const QPointF& tip : tips) {
+        QPainterPath branch;
+        branch.moveTo(x, fork);
+        branch.quadTo(x + tip.x() * size * 0.4, fork + tip.y() * size * 0.2, x + tip.x() * size,
+                      fork + tip.y() * size);
+        p.setPen(QPen(bark, size * 0.035, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(branch);
+    }
+    // Clusters: the shaded ones low and behind, the sunlit ones high and in front.
+    const QColor shades[] = {{236, 150, 178}, {250, 186, 206}, {255, 222, 234}};
+    for (int layer = 0; layer < 3; ++layer) {
+        for (int i = 0; i < 60; ++i) {
+            const int n = seed * 1000 + layer * 100 + i;
+            const double angle = 6.2832 * Scatter(91, n);
+            const double reach = std::sqrt(Scatter(92, n));
+            const QPointF at(x + std::cos(angle) * reach * size * 0.72,
+                             fork - size * 0.5 + std::sin(angle) * reach * size * 0.36 -
+                                 layer * size * 0.05);
+            const double r = size * (0.045 + 0.035 * Scatter(93, n));
+            if (layer == 2)
+                p.setPen(QPen(Darker(shades[layer], 0.12), 0.8));
+            else
+                p.setPen(Qt::NoPen);
+            p.setBrush(shades[layer]);
+            p.drawEllipse(at, r, r * 0.8);
+            // A few single flowers on the cluster, five petals around a darker heart.
+            if (layer == 2 && i % 3 == 0) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor(255, 244, 248));
+                p.drawPath(Star(at.x(), at.y(), r * 0.55, r * 0.3, 5));
+                p.setBrush(QColor(220, 90, 130));
+                p.drawEllipse(at, r * 0.1, r * 0.1);
+            }
         }
     }
-    p.setBrush(QColor(255, 200, 220));
-    for (int i = 0; i < 60; ++i)
-        p.drawEllipse(QPointF(kSceneWidth * Scatter(84, i), kSceneHeight * Scatter(85, i)), 3, 2);
+}
+
+void Blossoms(QPainter& p) {
+    Sky(p, kAll, QColor(110, 180, 245), QColor(230, 245, 255));
+    Cloud(p, 120, 60, 22);
+    Cloud(p, 330, 40, 16);
+    // Far hills, then the park's lawn with a gravel path running back between the trees.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(150, 190, 170));
+    p.drawEllipse(QPointF(140, 270), 240, 60);
+    p.setBrush(QColor(135, 180, 160));
+    p.drawEllipse(QPointF(420, 275), 200, 50);
+    p.fillRect(QRectF(0, 255, kSceneWidth, 105),
+               Vertical(255, 360, QColor(150, 205, 115), QColor(110, 170, 90)));
+    QPainterPath path;
+    path.moveTo(205, 255);
+    path.lineTo(235, 255);
+    path.lineTo(330, 360);
+    path.lineTo(60, 360);
+    path.closeSubpath();
+    p.setBrush(Vertical(255, 360, QColor(225, 210, 185), QColor(205, 185, 155)));
+    p.drawPath(path);
+    for (int i = 0; i < 50; ++i) {
+        p.setPen(QPen(QColor(90, 150, 75), 1.2, Qt::SolidLine, Qt::RoundCap));
+        const double gx = kSceneWidth * Scatter(86, i);
+        const double gy = 262 + 95 * Scatter(87, i);
+        if (path.contains(QPointF(gx, gy)))
+            continue;
+        p.drawLine(QPointF(gx, gy), QPointF(gx - 2, gy - 5));
+        p.drawLine(QPointF(gx, gy), QPointF(gx + 2, gy - 6));
+    }
+    CherryTree(p, 300, 262, 110, 3);
+    CherryTree(p, 90, 300, 190, 1);
+    CherryTree(p, 450, 290, 170, 2);
+    // Petals drifting down, each a small tilted oval.
+    for (int i = 0; i < 70; ++i) {
+        p.save();
+        p.translate(kSceneWidth * Scatter(84, i), kSceneHeight * Scatter(85, i));
+        p.rotate(180 * Scatter(88, i));
+        p.setPen(QPen(QColor(230, 140, 170), 0.6));
+        p.setBrush(QColor(255, 205, 222));
+        p.drawEllipse(QPointF(0, 0), 3.2, 1.8);
+        p.restore();
+    }
 }
 
 struct EpilogueScene {
@@ -241,7 +382,8 @@ QImage Epilogue(Member heroine) {
     pose.outfit = scene.outfit;
     pose.expression = scene.expression;
     pose.blush = true;
-    pose.armRaised = heroine == Member::Kona || heroine == Member::Shiho;
+    // Shiho waves from the beach; the partner's raised hand would leave the picture.
+    pose.armRaised = heroine == Member::Shiho;
     DrawFigure(p, LookOf(heroine), pose);
     return image;
 }

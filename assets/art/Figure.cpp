@@ -4,6 +4,7 @@
 
 #include <QPainterPath>
 #include <QPainterPathStroker>
+#include <cmath>
 
 namespace art {
 
@@ -29,12 +30,33 @@ QColor InkOf(const Look& look) {
     return Darker(look.hair, 0.65);
 }
 
-QPainterPath FacePath(const Frame& f) {
+// The jaw: how wide the cheeks stay, how low they turn in, how far the chin reaches and how
+// broad its point is.
+struct Jaw {
+    double cheek, turn, chin, point;
+};
+
+Jaw JawOf(Chin chin) {
+    switch (chin) {
+    case Chin::Round:
+        return {0.47, 0.32, 0.47, 0.3};
+    case Chin::Pointed:
+        return {0.43, 0.16, 0.53, 0.09};
+    case Chin::Long:
+        return {0.44, 0.32, 0.56, 0.17};
+    case Chin::Oval:
+        break;
+    }
+    return {0.45, 0.25, 0.5, 0.22};
+}
+
+QPainterPath FacePath(const Frame& f, Chin chin) {
+    const Jaw jaw = JawOf(chin);
     QPainterPath path;
     path.moveTo(f.at(-0.47, -0.35));
     path.lineTo(f.at(-0.46, 0.02));
-    path.cubicTo(f.at(-0.45, 0.25), f.at(-0.22, 0.44), f.at(0, 0.50));
-    path.cubicTo(f.at(0.22, 0.44), f.at(0.45, 0.25), f.at(0.46, 0.02));
+    path.cubicTo(f.at(-jaw.cheek, jaw.turn), f.at(-jaw.point, jaw.chin - 0.06), f.at(0, jaw.chin));
+    path.cubicTo(f.at(jaw.point, jaw.chin - 0.06), f.at(jaw.cheek, jaw.turn), f.at(0.46, 0.02));
     path.lineTo(f.at(0.47, -0.35));
     path.quadTo(f.at(0, -0.62), f.at(-0.47, -0.35));
     return path;
@@ -94,6 +116,9 @@ void DrawBackHair(QPainter& p, const Look& look, const Frame& f) {
     case HairStyle::Bob:
         Ink(p, HairCurtain(f, 0.6, 0.52, 4), HairBrush(look, f, 0.52), line, f.len(0.012));
         break;
+    case HairStyle::Straight:
+        Ink(p, HairCurtain(f, 0.6, 1.05, 9), HairBrush(look, f, 1.05), line, f.len(0.012));
+        break;
     case HairStyle::Ponytail:
         Ink(p, Tail(f, {0.3, -0.55}, {0.95, 1.1}, 0.34, 0.25), HairBrush(look, f, 1.1), line,
             f.len(0.012));
@@ -130,13 +155,31 @@ QPainterPath SideLock(const Frame& f, double side, double bottom) {
     return path;
 }
 
-void DrawFrontHair(QPainter& p, const Look& look, const Frame& f) {
-    const QColor line = InkOf(look);
-    const QBrush brush = HairBrush(look, f, 0.4);
-    // The cap over the skull with a zigzag fringe.
-    QPainterPath cap;
-    cap.moveTo(f.at(-0.58, 0.05));
-    cap.cubicTo(f.at(-0.66, -0.85), f.at(0.66, -0.85), f.at(0.58, 0.05));
+// The fringe's edge, from the right temple to the left one.
+void AddFringe(QPainterPath& cap, const Frame& f, Fringe fringe) {
+    switch (fringe) {
+    case Fringe::Blunt:
+        // Cut straight across just above the brows, the ends a little longer.
+        cap.lineTo(f.at(0.52, -0.1));
+        cap.quadTo(f.at(0.3, -0.14), f.at(0, -0.135));
+        cap.quadTo(f.at(-0.3, -0.14), f.at(-0.52, -0.1));
+        return;
+    case Fringe::Swept:
+        // One long lock swept across the forehead from a parting on the right.
+        cap.lineTo(f.at(0.5, -0.25));
+        cap.cubicTo(f.at(0.3, -0.45), f.at(0.05, -0.24), f.at(-0.2, -0.12));
+        cap.quadTo(f.at(-0.34, -0.06), f.at(-0.48, -0.02));
+        cap.quadTo(f.at(-0.44, -0.12), f.at(-0.5, -0.2));
+        return;
+    case Fringe::Parted:
+        // Parted in the middle, the forehead open between two curtains.
+        cap.lineTo(f.at(0.5, -0.02));
+        cap.cubicTo(f.at(0.42, -0.3), f.at(0.16, -0.4), f.at(0, -0.52));
+        cap.cubicTo(f.at(-0.16, -0.4), f.at(-0.42, -0.3), f.at(-0.5, -0.02));
+        return;
+    case Fringe::Zigzag:
+        break;
+    }
     const double tips[] = {0.46, 0.3, 0.12, -0.06, -0.24, -0.4};
     cap.lineTo(f.at(0.5, -0.2));
     for (int i = 0; i < 6; ++i) {
@@ -146,12 +189,33 @@ void DrawFrontHair(QPainter& p, const Look& look, const Frame& f) {
         cap.quadTo(f.at(x - 0.02, -0.14), f.at(x - 0.1, -0.26));
     }
     cap.lineTo(f.at(-0.5, -0.2));
+}
+
+double SideLockDepth(HairStyle style) {
+    switch (style) {
+    case HairStyle::Short:
+        return 0.25;
+    case HairStyle::Bun:
+        return 0.3;
+    case HairStyle::Straight:
+        return 0.75;
+    default:
+        return 0.5;
+    }
+}
+
+void DrawFrontHair(QPainter& p, const Look& look, const Frame& f) {
+    const QColor line = InkOf(look);
+    const QBrush brush = HairBrush(look, f, 0.4);
+    // The cap over the skull, ending in the fringe.
+    QPainterPath cap;
+    cap.moveTo(f.at(-0.58, 0.05));
+    cap.cubicTo(f.at(-0.66, -0.85), f.at(0.66, -0.85), f.at(0.58, 0.05));
+    AddFringe(cap, f, look.face.fringe);
     cap.closeSubpath();
     Ink(p, cap, brush, line, f.len(0.012));
 
-    const double lockDepth = (look.style == HairStyle::Short) ? 0.25
-                             : (look.style == HairStyle::Bun) ? 0.3
-                                                              : 0.5;
+    const double lockDepth = SideLockDepth(look.style);
     Ink(p, SideLock(f, -1, lockDepth), brush, line, f.len(0.012));
     Ink(p, SideLock(f, 1, lockDepth), brush, line, f.len(0.012));
 
@@ -174,17 +238,45 @@ void DrawFrontHair(QPainter& p, const Look& look, const Frame& f) {
 
 // --- face -------------------------------------------------------------------------------
 
+// The outline of an open eye, in face widths: its half width, how high the upper lid and how
+// low the lower lid bow, how much the outer corner lifts, and the size of the iris.
+struct EyeGeometry {
+    double width, top, bottom, lift, iris;
+};
+
+EyeGeometry EyeOf(const Look& look) {
+    if (look.male)
+        return {0.095, 0.12, 0.09, 0.0, 0.75};
+    switch (look.face.eyes) {
+    case EyeShape::Round:
+        return {0.1, 0.145, 0.11, 0.0, 1.08};
+    case EyeShape::Droopy:
+        return {0.105, 0.125, 0.09, -0.045, 1.0};
+    case EyeShape::Upturned:
+        return {0.105, 0.11, 0.07, 0.05, 0.95};
+    case EyeShape::Narrow:
+        return {0.105, 0.085, 0.06, 0.01, 0.9};
+    case EyeShape::Almond:
+        break;
+    }
+    return {0.105, 0.125, 0.09, 0.0, 1.0};
+}
+
 void DrawOpenEye(QPainter& p, const Look& look, const Frame& f, double side) {
     const double ex = f.x(side * 0.2);
     const double ey = f.y(0.07);
-    const double w = f.len(look.male ? 0.095 : 0.105);
-    const double tall = look.male ? 0.75 : 1.0;
+    const EyeGeometry eye = EyeOf(look);
+    const double w = f.len(eye.width);
+    const double tall = eye.iris;
+    const double top = f.len(eye.top);
+    const double bottom = f.len(eye.bottom);
+    const double lift = f.len(eye.lift);
     QPainterPath white;
     white.moveTo(ex - side * w, ey + f.len(0.01));
-    white.cubicTo(ex - side * w * 0.6, ey - f.len(0.12), ex + side * w * 0.6, ey - f.len(0.13),
-                  ex + side * w, ey - f.len(0.03));
-    white.cubicTo(ex + side * w * 0.7, ey + f.len(0.08), ex - side * w * 0.5, ey + f.len(0.1),
-                  ex - side * w, ey + f.len(0.01));
+    white.cubicTo(ex - side * w * 0.6, ey - top + f.len(0.005), ex + side * w * 0.6,
+                  ey - top - f.len(0.005) - lift * 0.5, ex + side * w, ey - f.len(0.03) - lift);
+    white.cubicTo(ex + side * w * 0.7, ey + bottom - f.len(0.01) - lift * 0.3, ex - side * w * 0.5,
+                  ey + bottom + f.len(0.01), ex - side * w, ey + f.len(0.01));
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawPath(white);
@@ -212,17 +304,19 @@ void DrawOpenEye(QPainter& p, const Look& look, const Frame& f, double side) {
     const QColor lash = InkOf(look);
     QPainterPath upper;
     upper.moveTo(ex - side * w * 1.02, ey + f.len(0.0));
-    upper.cubicTo(ex - side * w * 0.6, ey - f.len(0.125), ex + side * w * 0.6, ey - f.len(0.135),
-                  ex + side * w * 1.15, ey - f.len(0.045));
+    upper.cubicTo(ex - side * w * 0.6, ey - top, ex + side * w * 0.6,
+                  ey - top - f.len(0.01) - lift * 0.5, ex + side * w * 1.15,
+                  ey - f.len(0.045) - lift);
     if (!look.male)
-        upper.lineTo(ex + side * w * 1.3, ey - f.len(0.075));
+        upper.lineTo(ex + side * w * 1.3, ey - f.len(0.075) - lift * 1.1);
     p.setBrush(Qt::NoBrush);
     p.setPen(
         QPen(lash, f.len(look.male ? 0.018 : 0.026), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(upper);
     QPainterPath lower;
-    lower.moveTo(ex - side * w * 0.3, ey + f.len(0.095));
-    lower.quadTo(ex + side * w * 0.4, ey + f.len(0.09), ex + side * w * 0.85, ey + f.len(0.04));
+    lower.moveTo(ex - side * w * 0.3, ey + bottom + f.len(0.005));
+    lower.quadTo(ex + side * w * 0.4, ey + bottom, ex + side * w * 0.85,
+                 ey + f.len(0.04) - lift * 0.8);
     p.setPen(QPen(Mix(lash, SkinColour(), 0.3), f.len(0.01), Qt::SolidLine, Qt::RoundCap));
     p.drawPath(lower);
 }
@@ -255,6 +349,53 @@ void DrawBlush(QPainter& p, const Frame& f, double strength) {
         }
 }
 
+QPainterPath SmilingLips(QPointF m, const Frame& f, Lips lips) {
+    QPainterPath mouth;
+    switch (lips) {
+    case Lips::Small:
+        mouth.moveTo(m.x() - f.len(0.028), m.y() - f.len(0.004));
+        mouth.quadTo(m.x(), m.y() + f.len(0.02), m.x() + f.len(0.028), m.y() - f.len(0.004));
+        return mouth;
+    case Lips::Wide:
+        mouth.moveTo(m.x() - f.len(0.062), m.y() - f.len(0.018));
+        mouth.quadTo(m.x(), m.y() + f.len(0.045), m.x() + f.len(0.062), m.y() - f.len(0.018));
+        return mouth;
+    case Lips::Cat:
+        mouth.moveTo(m.x() - f.len(0.05), m.y() - f.len(0.014));
+        mouth.quadTo(m.x() - f.len(0.025), m.y() + f.len(0.03), m.x(), m.y());
+        mouth.quadTo(m.x() + f.len(0.025), m.y() + f.len(0.03), m.x() + f.len(0.05),
+                     m.y() - f.len(0.014));
+        return mouth;
+    case Lips::Smile:
+        break;
+    }
+    mouth.moveTo(m.x() - f.len(0.045), m.y() - f.len(0.008));
+    mouth.quadTo(m.x(), m.y() + f.len(0.03), m.x() + f.len(0.045), m.y() - f.len(0.008));
+    return mouth;
+}
+
+void DrawMarks(QPainter& p, const Look& look, const Frame& f) {
+    p.setPen(Qt::NoPen);
+    switch (look.face.mark) {
+    case Mark::Mole:
+        p.setBrush(Darker(SkinColour(), 0.55));
+        p.drawEllipse(f.at(-0.27, 0.21), f.len(0.014), f.len(0.014));
+        break;
+    case Mark::Freckles: {
+        QColor freckle = Darker(SkinColour(), 0.3);
+        freckle.setAlphaF(0.8);
+        p.setBrush(freckle);
+        for (double side : {-1.0, 1.0})
+            for (const QPointF dot :
+                 {QPointF(0.2, 0.17), QPointF(0.26, 0.19), QPointF(0.32, 0.165)})
+                p.drawEllipse(f.at(side * dot.x(), dot.y()), f.len(0.009), f.len(0.009));
+        break;
+    }
+    case Mark::None:
+        break;
+    }
+}
+
 void DrawClosedMouth(QPainter& p, const Look& look, const Pose& pose, const Frame& f) {
     const QPointF m = pose.mouth;
     p.setBrush(Qt::NoBrush);
@@ -275,21 +416,22 @@ void DrawClosedMouth(QPainter& p, const Look& look, const Pose& pose, const Fram
         mouth.quadTo(m.x(), m.y() + f.len(0.01), m.x() + f.len(0.03), m.y());
         break;
     default:
-        mouth.moveTo(m.x() - f.len(0.045), m.y() - f.len(0.008));
-        mouth.quadTo(m.x(), m.y() + f.len(0.03), m.x() + f.len(0.045), m.y() - f.len(0.008));
+        mouth = SmilingLips(m, f, look.face.lips);
         break;
     }
     p.drawPath(mouth);
 }
 
 void DrawFace(QPainter& p, const Look& look, const Pose& pose, const Frame& f) {
-    Ink(p, FacePath(f), SkinColour(), f.len(0.012));
-    // The shade that the fringe casts on the forehead.
-    QColor shade = Darker(SkinColour(), 0.12);
-    shade.setAlphaF(0.6);
-    p.setPen(Qt::NoPen);
-    p.setBrush(shade);
-    p.drawEllipse(QPointF(f.x(0), f.y(-0.2)), f.len(0.45), f.len(0.12));
+    Ink(p, FacePath(f, look.face.chin), SkinColour(), f.len(0.012));
+    // The shade that the fringe casts on the forehead; a parted fringe leaves it open.
+    if (look.face.fringe != Fringe::Parted) {
+        QColor shade = Darker(SkinColour(), 0.12);
+        shade.setAlphaF(0.6);
+        p.setPen(Qt::NoPen);
+        p.setBrush(shade);
+        p.drawEllipse(QPointF(f.x(0), f.y(-0.2)), f.len(0.45), f.len(0.12));
+    }
 
     const bool closed = pose.expression == Expression::Happy;
     for (double side : {-1.0, 1.0}) {
@@ -304,21 +446,47 @@ void DrawFace(QPainter& p, const Look& look, const Pose& pose, const Frame& f) {
         DrawBlush(p, f, 1.0);
     else if (!look.male)
         DrawBlush(p, f, 0.45);
+    DrawMarks(p, look, f);
     DrawClosedMouth(p, look, pose, f);
+}
+
+// A brow from its inner end over its peak to its outer end, and its thickness.
+struct BrowLine {
+    double inner, innerY, peakY, outer, outerY, width;
+};
+
+BrowLine BrowOf(const Look& look) {
+    if (look.male)
+        return {0.09, -0.09, -0.12, 0.3, -0.09, 0.026};
+    switch (look.face.brows) {
+    case BrowShape::Arched:
+        return {0.1, -0.09, -0.18, 0.3, -0.1, 0.014};
+    case BrowShape::Straight:
+        return {0.09, -0.1, -0.115, 0.3, -0.1, 0.02};
+    case BrowShape::Bold:
+        return {0.09, -0.09, -0.13, 0.28, -0.1, 0.034};
+    case BrowShape::Angled:
+        return {0.1, -0.075, -0.13, 0.31, -0.14, 0.018};
+    case BrowShape::Soft:
+        break;
+    }
+    return {0.1, -0.08, -0.13, 0.3, -0.08, 0.018};
 }
 
 void DrawBrows(QPainter& p, const Look& look, const Pose& pose, const Frame& f) {
     QColor brow = InkOf(look);
     brow.setAlphaF(0.8);
-    p.setPen(QPen(brow, f.len(0.018), Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
+    const BrowLine line = BrowOf(look);
+    p.setPen(QPen(brow, f.len(line.width), Qt::SolidLine, Qt::RoundCap));
     const double lift = pose.expression == Expression::Surprised ? -0.04 : 0.0;
+    const double tilt = pose.expression == Expression::Pout ? 0.03 : 0.0;
     for (double side : {-1.0, 1.0}) {
-        QPainterPath brow;
-        const double tilt = pose.expression == Expression::Pout ? 0.03 : 0.0;
-        brow.moveTo(f.at(side * 0.1, -0.08 + lift + tilt));
-        brow.quadTo(f.at(side * 0.2, -0.13 + lift), f.at(side * 0.3, -0.08 + lift - tilt));
-        p.drawPath(brow);
+        QPainterPath path;
+        path.moveTo(f.at(side * line.inner, line.innerY + lift + tilt));
+        path.quadTo(f.at(side * 0.2, line.peakY + lift),
+                    f.at(side * line.outer, line.outerY + lift - tilt));
+        p.drawPath(path);
     }
 }
 
@@ -404,10 +572,46 @@ QPainterPath Limb(const QPainterPath& line, double width, Qt::PenCapStyle ends) 
     return stroker.createStroke(line).simplified();
 }
 
-void DrawHand(QPainter& p, const Frame& f, QPointF centre) {
+// A hand hanging at her side: the palm with the thumb against it, towards the body.
+void DrawHand(QPainter& p, const Frame& f, QPointF centre, double side) {
     QPainterPath hand;
     hand.addEllipse(centre, f.len(0.1), f.len(0.12));
+    QPainterPath thumb;
+    thumb.addEllipse(centre + QPointF(-side * f.len(0.085), -f.len(0.02)), f.len(0.04),
+                     f.len(0.065));
+    Ink(p, hand.united(thumb), SkinColour(), f.len(0.01));
+}
+
+// A raised hand, open and waving: four fingers fanning out of the palm beyond the wrist, the
+// thumb turned towards the face.
+void DrawOpenHand(QPainter& p, const Frame& f, QPointF wrist, QPointF up, double side) {
+    const QPointF across(-up.y(), up.x());
+    const QPointF palm = wrist + up * f.len(0.11);
+    QPainterPath hand;
+    hand.addEllipse(palm, f.len(0.125), f.len(0.12));
+    const double spread[] = {-0.55, -0.18, 0.18, 0.5};
+    const double length[] = {0.15, 0.19, 0.18, 0.14};
+    for (int i = 0; i < 4; ++i) {
+        const QPointF base = palm + across * (f.len(0.08) * spread[i] * 1.4) + up * f.len(0.07);
+        const QPointF direction = up + across * (0.35 * spread[i]);
+        QPainterPath bone;
+        bone.moveTo(base);
+        bone.lineTo(base + direction * f.len(length[i]));
+        hand = hand.united(Limb(bone, f.len(0.068), Qt::RoundCap));
+    }
+    QPainterPath thumb;
+    const QPointF thumbBase = palm - across * (side * f.len(0.08));
+    thumb.moveTo(thumbBase);
+    thumb.lineTo(thumbBase - across * (side * f.len(0.11)) + up * f.len(0.05));
+    hand = hand.united(Limb(thumb, f.len(0.07), Qt::RoundCap));
     Ink(p, hand, SkinColour(), f.len(0.01));
+    // The lines between the fingers.
+    p.setPen(QPen(Darker(SkinColour(), 0.3), f.len(0.008), Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 3; ++i) {
+        const double between = (spread[i] + spread[i + 1]) / 2;
+        const QPointF base = palm + across * (f.len(0.08) * between * 1.4) + up * f.len(0.07);
+        p.drawLine(base, base + (up + across * (0.35 * between)) * f.len(0.08));
+    }
 }
 
 void DrawLegs(QPainter& p, const Frame& f, double from, const QColor& shoes) {
@@ -431,7 +635,8 @@ void DrawLegs(QPainter& p, const Frame& f, double from, const QColor& shoes) {
 
 void DrawSkirt(QPainter& p, const Frame& f, double s, const QColor& colour, bool shorts,
                const QColor& shoes) {
-    DrawLegs(p, f, s + 2.6, Darker(shoes, 0.4));
+    // The legs start under the hem, however short the skirt or the shorts.
+    DrawLegs(p, f, s + (shorts ? 2.3 : 2.6), Darker(shoes, 0.4));
     QPainterPath skirt;
     skirt.moveTo(f.at(-0.6, s + 1.95));
     skirt.lineTo(f.at(0.6, s + 1.95));
@@ -615,7 +820,7 @@ void DrawBody(QPainter& p, const Look& look, const Pose& pose, const Frame& f) {
         if (Raised(pose, side))
             continue;
         // The hand first, so that the sleeve or the wrist overlaps it.
-        DrawHand(p, f, f.at(side * 0.66, s + 2.1));
+        DrawHand(p, f, f.at(side * 0.66, s + 2.1), side);
         Ink(p, ArmPath(f, s, side), armColour, lineWidth);
     }
     if (garment.skinArms && pose.outfit != Outfit::Witch) {
@@ -647,10 +852,21 @@ void DrawRaisedArms(QPainter& p, const Look& look, const Pose& pose, const Frame
         if (!Raised(pose, side))
             continue;
         const QPainterPath line = RaisedArmLine(f, s, side);
+        const QPointF wrist = line.pointAtPercent(1);
+        QPointF up = wrist - line.pointAtPercent(0.96);
+        up /= std::hypot(up.x(), up.y());
         // The hand first, so that the cuff or the wrist overlaps it.
-        DrawHand(p, f, line.pointAtPercent(1) + QPointF(0, -f.len(0.16)));
-        QPainterPath arm = Limb(line, f.len(0.24), Qt::RoundCap);
+        DrawOpenHand(p, f, wrist, up, side);
+        QPainterPath arm = Limb(line, f.len(0.24), Qt::FlatCap);
         Ink(p, arm, garment.skinArms ? SkinColour() : garment.sleeves, lineWidth);
+        if (!garment.skinArms) {
+            // The cuff: the sleeve ends in a band, the blouse just showing under it.
+            QPainterPath cuffLine;
+            cuffLine.moveTo(line.pointAtPercent(0.9));
+            cuffLine.lineTo(wrist);
+            Ink(p, Limb(cuffLine, f.len(0.26), Qt::FlatCap), Darker(garment.sleeves, 0.15),
+                lineWidth);
+        }
         if (garment.skinArms) {
             // The short sleeve, its hem square across the upper arm.
             QPainterPath upper;
@@ -839,12 +1055,15 @@ void DrawJoyfulFace(QPainter& painter, const Look& look, const Pose& pose) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(SkinColour());
     for (double side : {-1.0, 1.0})
-        painter.drawEllipse(f.at(side * 0.205, 0.07), f.len(0.14), f.len(0.125));
+        painter.drawEllipse(f.at(side * 0.215, 0.06), f.len(0.165), f.len(0.15));
     for (double side : {-1.0, 1.0})
         DrawClosedEye(painter, look, f, side);
     DrawBlush(painter, f, 1.3);
-    // The fringe and what sits on it go back over the patches, exactly as on the body.
+    DrawMarks(painter, look, f);
+    // The fringe, the brows and what sits on them go back over the patches, exactly as on
+    // the body.
     DrawFrontHair(painter, look, f);
+    DrawBrows(painter, look, pose, f);
     if (look.accessory == Accessory::Clip)
         DrawAhoge(painter, look, f);
     if (look.accessory == Accessory::Glasses || look.accessory == Accessory::Clip ||

@@ -9,10 +9,27 @@
 // pair lines up by construction wherever the chapters put them.
 namespace art {
 
-enum class HairStyle { Bob, Ponytail, Long, Twintails, Wavy, SideTail, Bun, Short };
+enum class HairStyle { Bob, Ponytail, Long, Twintails, Wavy, SideTail, Bun, Short, Straight };
 enum class Accessory { None, Ribbon, Flower, Glasses, Scrunchies, Headband, Lanyard, Pearls, Clip };
 enum class Outfit { Suit, Vest, Cardigan, Reception, Sport, Casual, Dress, Witch, Blouse };
 enum class Expression { Calm, Smile, Happy, Surprised, Pout };
+
+// What makes a face her own, read from a face-only crop as much as the hair is.
+enum class EyeShape { Almond, Round, Droopy, Upturned, Narrow };
+enum class BrowShape { Soft, Arched, Straight, Bold, Angled };
+enum class Chin { Oval, Round, Pointed, Long };
+enum class Lips { Smile, Small, Wide, Cat };
+enum class Fringe { Zigzag, Blunt, Swept, Parted };
+enum class Mark { None, Mole, Freckles };
+
+struct Features {
+    EyeShape eyes = EyeShape::Almond;
+    BrowShape brows = BrowShape::Soft;
+    Chin chin = Chin::Oval;
+    Lips lips = Lips::Smile;
+    Fringe fringe = Fringe::Zigzag;
+    Mark mark = Mark::None;
+};
 
 struct Look {
     QColor hair;
@@ -22,6 +39,7 @@ struct Look {
     HairStyle style;
     Accessory accessory;
     Outfit work; // what she wears at the office
+    Features face;
     bool male = false;
 };
 

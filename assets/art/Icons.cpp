@@ -126,6 +126,37 @@ QImage WorkPiece(QSize size, int frame) {
     return s.done();
 }
 
+namespace {
+
+// What of her hair shows beyond the round head of a board piece.
+void AddPieceHair(QPainterPath& hair, HairStyle style, QPointF head, double u) {
+    switch (style) {
+    case HairStyle::Long:
+    case HairStyle::Wavy:
+    case HairStyle::Straight:
+        hair.addRect(QRectF(head.x() - 6 * u, head.y(), 12 * u, 7 * u));
+        break;
+    case HairStyle::Twintails:
+        hair.addEllipse(head + QPointF(-6.5 * u, 3 * u), 2 * u, 5 * u);
+        hair.addEllipse(head + QPointF(6.5 * u, 3 * u), 2 * u, 5 * u);
+        break;
+    case HairStyle::Ponytail:
+        hair.addEllipse(head + QPointF(6 * u, 1.5 * u), 2 * u, 5 * u);
+        break;
+    case HairStyle::SideTail:
+        hair.addEllipse(head + QPointF(-6.2 * u, 3 * u), 2 * u, 5 * u);
+        break;
+    case HairStyle::Bun:
+        hair.addEllipse(head + QPointF(0, -7 * u), 2.6 * u, 2.2 * u);
+        break;
+    case HairStyle::Bob:
+    case HairStyle::Short:
+        break;
+    }
+}
+
+} // namespace
+
 QImage Piece(QSize size, Member member, int frame) {
     Sheet s(size);
     QPainter& p = s.painter;
@@ -139,13 +170,11 @@ QImage Piece(QSize size, Member member, int frame) {
     p.setPen(Qt::NoPen);
     p.setBrush(look.accent);
     p.drawRect(QRectF(7.2 * u, s.h() - 18.5 * u, 1.6 * u, 4 * u));
-    // Head with hair.
+    // Head with hair, in the outline of her hair style.
     const QPointF head(8 * u, s.h() - 24 * u);
     QPainterPath hair;
     hair.addEllipse(head + QPointF(0, -0.8 * u), 6.2 * u, 6 * u);
-    if (look.style == HairStyle::Long || look.style == HairStyle::Twintails ||
-        look.style == HairStyle::Wavy)
-        hair.addRect(QRectF(head.x() - 6 * u, head.y(), 12 * u, 7 * u));
+    AddPieceHair(hair, look.style, head, u);
     hair.setFillRule(Qt::WindingFill);
     Ink(p, hair.simplified(), look.hair, 0.8 * u);
     QPainterPath face;
@@ -154,9 +183,14 @@ QImage Piece(QSize size, Member member, int frame) {
     p.setBrush(look.hair);
     p.drawChord(QRectF(head.x() - 5 * u, head.y() - 4.5 * u, 10 * u, 7 * u), 0, 180 * 16);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(40, 30, 40));
+    p.setBrush(Darker(look.eyes, 0.35));
     p.drawEllipse(head + QPointF(-1.7 * u, 1.6 * u), 0.8 * u, 1.1 * u);
     p.drawEllipse(head + QPointF(1.7 * u, 1.6 * u), 0.8 * u, 1.1 * u);
+    if (look.accessory != Accessory::None && look.accessory != Accessory::Glasses &&
+        look.accessory != Accessory::Pearls) {
+        p.setBrush(look.accent);
+        p.drawEllipse(head + QPointF(3.6 * u, -4.4 * u), 1.5 * u, 1.5 * u);
+    }
     if (look.accessory == Accessory::Glasses) {
         p.setPen(QPen(look.accent, 0.6 * u));
         p.setBrush(Qt::NoBrush);

@@ -1,5 +1,7 @@
 #include "Preview.h"
 
+#include "Cast.h"
+#include "Icons.h"
 #include "Paint.h"
 
 #include <algorithm>
@@ -90,7 +92,34 @@ QImage Grid(const std::vector<std::pair<QString, QImage>>& cells, QSize cell, in
     return sheet;
 }
 
+// A face without the colours of her hair and eyes: the shapes alone must tell who she is.
+QImage FaceCrop(Member member) {
+    QImage face(200, 200, QImage::Format_ARGB32_Premultiplied);
+    face.fill(QColor(235, 235, 235));
+    QPainter p(&face);
+    Prepare(p);
+    Pose pose = AtWork(member, QPointF(100, 128), 130);
+    DrawFigure(p, LookOf(member), pose);
+    p.end();
+    return face.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_ARGB32);
+}
+
 } // namespace
+
+QImage FaceSheet() {
+    std::vector<std::pair<QString, QImage>> cells;
+    static const char* const names[] = {"Shiho", "Sumire", "Mako", "Coco",
+                                        "Naho",  "Shio",   "Hojo", "Kona"};
+    for (int heroine = 1; heroine <= 8; ++heroine) {
+        const auto member = static_cast<Member>(heroine);
+        cells.emplace_back(QString::fromLatin1(names[heroine - 1]),
+                           Portrait(QSize(200, 200), member, LookOf(member).work));
+    }
+    for (int heroine = 1; heroine <= 8; ++heroine)
+        cells.emplace_back(QString::fromLatin1(names[heroine - 1]) + QStringLiteral(", shapes"),
+                           FaceCrop(static_cast<Member>(heroine)));
+    return Grid(cells, QSize(200, 200), 8);
+}
 
 QImage ContactSheet(const QHash<QString, QImage>& pictures) {
     QStringList keys = pictures.keys();

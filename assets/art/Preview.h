@@ -5,10 +5,12 @@
 #include <QString>
 
 // Proof sheets for looking the pictures over: every picture on one contact sheet, and every
-// sprite composited with its overlays at the positions the chapters give them.
+// sprite composited with its overlays at the positions the chapters give them, and the eight
+// heroines' faces side by side, in colour and as shapes alone.
 namespace art {
 
 QImage ContactSheet(const QHash<QString, QImage>& pictures);
 QImage Composites(const QHash<QString, QImage>& pictures);
+QImage FaceSheet();
 
 } // namespace art

@@ -18,9 +18,11 @@ QPointF Twips(int left, int top) {
 
 // Where a figure's mouth goes so that its talking overlay, placed by the chapter at
 // overlayAt, holds the open mouth just inside its top-left corner, while the whole head stays
-// inside the body picture that starts at bodyAt.
-QPointF MouthFor(QPointF bodyAt, QPointF overlayAt, double head) {
-    return {std::max(bodyAt.x() + head, overlayAt.x() + 0.1 * head + 2),
+// inside the body picture that starts at bodyAt. The figure reaches the given number of face
+// widths to the left of her mouth (further with twin tails), so that the picture's side never
+// cuts through her.
+QPointF MouthFor(QPointF bodyAt, QPointF overlayAt, double head, double reach) {
+    return {std::max(bodyAt.x() + reach * head, overlayAt.x() + 0.1 * head + 2),
             overlayAt.y() + 0.05 * head + 2};
 }
 
@@ -70,7 +72,10 @@ public:
     // A body and its talking overlay at the positions the chapter gives them.
     Pose pair(const QString& bodyKey, const QString& mouthKey, Member member, Pose pose,
               QPointF bodyAt, QPointF mouthAt, double tableTop = 0) {
-        pose.mouth = MouthFor(bodyAt, mouthAt, pose.head);
+        // At the window's left edge the window frames her; elsewhere her tails must fit.
+        const bool tails = LookOf(member).style == HairStyle::Twintails && bodyAt.x() > 0;
+        const double reach = tails ? 1.4 : 1.0;
+        pose.mouth = MouthFor(bodyAt, mouthAt, pose.head, reach);
         body(bodyKey, member, pose, bodyAt, tableTop);
         mouth(mouthKey, pose, mouthAt);
         return pose;
@@ -114,7 +119,7 @@ void Partner(Studio& studio) {
                 Twips(480, 0), Twips(3080, 2550));
     studio.picture(QStringLiteral("konadoon3"), BurstingIn(Twips(480, 0)));
     studio.pair(QStringLiteral("nomiyakona1"), QStringLiteral("nomiyakona2"), Member::Kona,
-                Dressed(Member::Kona, 80, Outfit::Casual), Twips(5280, 0), Twips(5280, 1750),
+                Dressed(Member::Kona, 60, Outfit::Casual), Twips(5280, 0), Twips(5280, 1750),
                 kBarTableTop);
 
     // Her ending picture shares its talking overlay with the picture across the table.
@@ -202,16 +207,16 @@ void Scenes(Studio& studio) {
 
     // Figures that belong to their background, with talking overlays of their own.
     Pose partner = AtWork(Member::Kona, {}, 62);
-    partner.mouth = MouthFor({0, 0}, Twips(1760, 810), 62);
+    partner.mouth = MouthFor({0, 0}, Twips(1760, 810), 62, 1.0);
     Pose naho = AtWork(Member::Naho, {}, 62);
-    naho.mouth = MouthFor({0, 0}, Twips(6240, 990), 62);
+    naho.mouth = MouthFor({0, 0}, Twips(6240, 990), 62, 1.0);
     studio.picture(QStringLiteral("p42situ1"), Kitchenette(partner, naho));
     studio.mouth(QStringLiteral("p42_m1"), partner, Twips(1760, 810));
     studio.mouth(QStringLiteral("p42_m2"), naho, Twips(6240, 990));
     studio.picture(QStringLiteral("cocopowa"), DaydreamOf(Member::Coco));
 
     Pose instructor = AtWork(Member::Shio, {}, 80);
-    instructor.mouth = MouthFor({0, 0}, Twips(4750, 1550), 80);
+    instructor.mouth = MouthFor({0, 0}, Twips(4750, 1550), 80, 1.0);
     studio.picture(QStringLiteral("kyouiku1"), ClassroomFront(instructor));
     studio.mouth(QStringLiteral("kyouiku3"), instructor, Twips(4750, 1550));
 

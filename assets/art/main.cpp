@@ -4,8 +4,8 @@
 // build always produces the same files.
 //
 // Usage: qvn_artgen <game data directory> <built-in directory> <icon directory> <manifest>...
-// Beside the icon directory it also leaves two proof sheets: contact-sheet.png and
-// composites.png.
+// Beside the icon directory it also leaves three proof sheets: contact-sheet.png,
+// composites.png and faces.png.
 
 #include "DesktopIcon.h"
 #include "Paint.h"
@@ -85,5 +85,6 @@ int main(int argc, char* argv[]) {
     const QDir proofs = QFileInfo(arguments[3]).dir();
     ok = Save(art::ContactSheet(made), proofs.filePath(QStringLiteral("contact-sheet.png"))) && ok;
     ok = Save(composites, proofs.filePath(QStringLiteral("composites.png"))) && ok;
+    ok = Save(art::FaceSheet(), proofs.filePath(QStringLiteral("faces.png"))) && ok;
     return ok ? 0 : 1;
 }

@@ -67,11 +67,6 @@ void PlaceBoss(Int16 x, Int16 y) {
     placePiece(WorkGameWindow().g_jyousi, x, y);
 }
 
-void LayWork(int x, int y) {
-    WorkField[x][y] = 1;
-    ++WorkLeft;
-}
-
 // A piece taken off the board by a walk or a sweep: one sound each, counters at once.
 void TakeWork(int x, int y) {
     TR_WAV::PlayWave(QStringLiteral("wkgwv5.wav"));

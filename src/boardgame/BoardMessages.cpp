@@ -38,8 +38,10 @@ void ShowBoardMessage(const QString& text) {
     WorkGame& window = WorkGameWindow();
     window.Label3->setText(text);
     window.lblYajirusi->show();
+    window.lblKeyHint->show();
     platform::WaitUntil([] { return MessageAdvanced != 0; });
     window.lblYajirusi->hide();
+    window.lblKeyHint->hide();
     window.Label3->setText(QString());
 }
 

@@ -19,8 +19,7 @@ void DrawWorkField();
 void PlacePlayer(Int16 x, Int16 y);
 void PlacePartner(Int16 x, Int16 y);
 void PlaceBoss(Int16 x, Int16 y);
-// Lays a piece on an empty cell or clears one from a cell holding work, keeping WorkLeft.
-void LayWork(int x, int y);
+// Clears a piece from a cell holding work, keeping WorkLeft, with its sound and the counters.
 void TakeWork(int x, int y);
 // Puts the secretary's picture beside the boss.
 void ShowSecretary();

@@ -1,5 +1,7 @@
 #include "boardgame/BoardRules.h"
 
+#include "boardgame/BoardAssist.h"
+#include "boardgame/Friends.h"
 #include "platform/Random.h"
 
 #include <algorithm>
@@ -135,7 +137,84 @@ int BossStepCount(double stage) {
         if (ActiveEffect == 42)
             steps -= 1;
     }
-    return std::max(steps, 1);
+    return std::max(steps - CurrentAssist.slowerBoss, 1);
+}
+
+bool BossAwayAtMeeting() {
+    return ActiveEffect == 72 && ClockHour >= 15.0F;
+}
+
+int ChooseBossDirection() {
+    const auto freeCellAhead = [](int direction) {
+        const int x = StepX(BossX, direction);
+        const int y = StepY(BossY, direction);
+        return OnBoard(x, y) && WorkField[x][y] == 0;
+    };
+    for (;;) {
+        int chosen = 0;
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            const int direction = platform::RandomBelow(4) + 1;
+            if (freeCellAhead(direction))
+                chosen = direction;
+        }
+        if (chosen == 0)
+            chosen = platform::RandomBelow(4) + 1;
+        if (OnBoard(StepX(BossX, chosen), StepY(BossY, chosen)))
+            return chosen;
+    }
+}
+
+void LayWork(int x, int y) {
+    WorkField[x][y] = 1;
+    ++WorkLeft;
+}
+
+bool StepBoss() {
+    const int direction = ChooseBossDirection();
+    BossX = static_cast<Int16>(StepX(BossX, direction));
+    BossY = static_cast<Int16>(StepY(BossY, direction));
+    if (WorkField[BossX][BossY] != 0)
+        return false;
+    LayWork(BossX, BossY);
+    return true;
+}
+
+bool FriendSlotOffered(int slot) {
+    return (slot == 1 || slot == 2) && FriendSlotUsed[slot] == 0 &&
+           IsFriend(CandidateHeroine[slot]);
+}
+
+void ApplyMoveEffect(Int16 code) {
+    switch (code) {
+    case 11:
+        BossX = PlayerX;
+        BossY = PlayerY;
+        break;
+    case 31:
+        PlayerX = BossX;
+        PlayerY = BossY;
+        break;
+    case 12:
+    case 32:
+        PayrollEffect = code;
+        break;
+    case 41:
+        FriendSlotUsed[1] = 0;
+        break;
+    case 52:
+        ClosingHour = 20;
+        break;
+    case 42:
+    case 51:
+    case 61:
+    case 62:
+    case 71:
+    case 72:
+        ActiveEffect = code;
+        break;
+    default:
+        break;
+    }
 }
 
 int ShredderRow() {

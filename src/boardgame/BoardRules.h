@@ -5,10 +5,12 @@
 #include <QString>
 #include <optional>
 
-// The board game's rules that need no window: the stage table, the dice, the boss's pace,
-// the sweeps' bands, the secretary's cell and the counters' texts. They read the shared board
-// state of GameState.h.
+// The board game's rules that need no window: the stage table and the set-up, the dice, the
+// boss's pace and steps, the friend slots and the moves' effects, the sweeps' bands, the
+// secretary's cell and the counters' texts. They work on the shared board state of GameState.h.
 namespace QVN {
+
+struct BoardAssist;
 
 // One row of the stage table.
 struct StageRow {
@@ -20,6 +22,11 @@ struct StageRow {
 
 // The row of a stage 0 to 4 (compared as a number, so 3.0 is stage 3); none outside that range.
 std::optional<StageRow> StageRowFor(double stage);
+
+// The board at the start of a game of this stage, without the window: the pieces at their
+// cells, no standing effects, the stage's row eased by the assist with its work laid, the clock
+// at 9:00. The tester's switch lays a single piece and puts the boss mid-board.
+void PrepareBoard(double stage, bool testerSwitch, const BoardAssist& assist);
 
 // Directions as the arrows and the boss number them.
 enum Direction : Int16 { kUp = 1, kRight = 2, kDown = 3, kLeft = 4 };
@@ -46,8 +53,24 @@ DiceModifier PartnerDiceModifier();
 // At the end of the day: more than three pieces left after closing time lose the game.
 bool WorkGameLost();
 
-// The boss's steps this turn (the public-address announcement is the caller's).
+// The boss's steps this turn (the public-address announcement is the caller's), fewer when the
+// assist slows him.
 int BossStepCount(double stage);
+// The boss is away at his meeting: from 15:00 once the meeting move is in force.
+bool BossAwayAtMeeting();
+// The direction of the boss's next step: five tries for a free cell, the last free one drawn
+// winning, else any direction; one that leaves the board starts a fresh set of tries.
+int ChooseBossDirection();
+// Lays a piece on an empty cell, keeping WorkLeft.
+void LayWork(int x, int y);
+// One step of the boss in a direction of his choosing; true when he laid a new piece there.
+bool StepBoss();
+
+// A friend slot (1 or 2) can be called: open, and holding one of the seven friends.
+bool FriendSlotOffered(int slot);
+// What a move changes in the board state. The sweeps are not here: they clear their band step
+// by step on screen. Anything but a move code changes nothing.
+void ApplyMoveEffect(Int16 code);
 
 // The centre row of the shredder's band and the centre column of the fax's: the band of three
 // holding the most work, the upper or leftmost one on a tie.

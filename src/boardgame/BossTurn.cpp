@@ -14,43 +14,10 @@ namespace {
 
 constexpr float kMeetingHour = 15.0F;
 
-bool freeCellAhead(int direction) {
-    const int x = StepX(BossX, direction);
-    const int y = StepY(BossY, direction);
-    return OnBoard(x, y) && WorkField[x][y] == 0;
-}
-
-int randomDirection() {
-    return platform::RandomBelow(4) + 1;
-}
-
-// Five tries for a free cell, the last free one drawn winning; failing that, any direction.
-// A direction off the board starts a fresh set of tries.
-int chooseBossDirection() {
-    for (;;) {
-        int chosen = 0;
-        for (int attempt = 0; attempt < 5; ++attempt) {
-            const int direction = randomDirection();
-            if (freeCellAhead(direction))
-                chosen = direction;
-        }
-        if (chosen == 0)
-            chosen = randomDirection();
-        if (OnBoard(StepX(BossX, chosen), StepY(BossY, chosen)))
-            return chosen;
-    }
-}
-
 void bossStep() {
-    const int direction = chooseBossDirection();
-    const Int16 workBefore = WorkLeft;
-    BossX = static_cast<Int16>(StepX(BossX, direction));
-    BossY = static_cast<Int16>(StepY(BossY, direction));
-    if (WorkField[BossX][BossY] == 0)
-        LayWork(BossX, BossY);
+    const bool laid = StepBoss();
     PlaceBoss(BossX, BossY);
-    TR_WAV::PlayWave(WorkLeft != workBefore ? QStringLiteral("wkgwv1.wav")
-                                            : QStringLiteral("wkgwv2.wav"));
+    TR_WAV::PlayWave(laid ? QStringLiteral("wkgwv1.wav") : QStringLiteral("wkgwv2.wav"));
     DrawWorkField();
     UpdateClock();
     platform::Pause(800);
@@ -72,7 +39,7 @@ void publicAddress() {
 
 // True when the boss is away at his meeting this turn (the scene plays at 15:00 sharp).
 bool bossAtMeeting() {
-    if (ActiveEffect != 72 || ClockHour < kMeetingHour)
+    if (!BossAwayAtMeeting())
         return false;
     WorkGame& window = WorkGameWindow();
     if (ClockHour == kMeetingHour) {

@@ -1,4 +1,5 @@
 #include "boardgame/BoardProcedures.h"
+#include "boardgame/BoardRules.h"
 #include "boardgame/Friends.h"
 #include "boardgame/WorkGame.h"
 #include "ui/ClickableLabel.h"
@@ -11,17 +12,12 @@
 namespace QVN {
 namespace {
 
-// A slot whose stored heroine is not one of the seven friends is not offered: there would be
-// no face to show and no moves to choose from.
-bool slotOffered(int slot) {
-    return FriendSlotUsed[slot] == 0 && IsFriend(CandidateHeroine[slot]);
-}
-
 void offerFriends(WorkGame& window) {
     window.Command2->show();
     for (int slot = 1; slot <= 2; ++slot) {
         ClickableLabel& face = *window.HelperFace[slot - 1];
-        if (!slotOffered(slot)) {
+        // A slot whose stored heroine is not one of the seven friends has no face to show.
+        if (!FriendSlotOffered(slot)) {
             face.hide();
             continue;
         }

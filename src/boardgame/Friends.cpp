@@ -63,6 +63,11 @@ bool IsFriend(Int16 heroine) {
     return heroine >= kFirstFriend && heroine <= kLastFriend;
 }
 
+bool IsMoveCode(Int16 code) {
+    const int button = code % 10;
+    return IsFriend(static_cast<Int16>(code / 10)) && (button == 1 || button == 2);
+}
+
 const Friend& FriendOf(Int16 heroine) {
     return friends().at(static_cast<std::size_t>(heroine - kFirstFriend));
 }

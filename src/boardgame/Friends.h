@@ -23,9 +23,11 @@ struct SpecialMove {
 };
 
 bool IsFriend(Int16 heroine);
-// Heroine 1 to 7.
+// Move 11, 12, 21, ... 72: the friend times ten plus the button's number (1 or 2).
+bool IsMoveCode(Int16 code);
+// Heroine 1 to 7 (IsFriend).
 const Friend& FriendOf(Int16 heroine);
-// Move 11, 12, 21, ... 72: the friend times ten plus the button's number.
+// A move code (IsMoveCode).
 const SpecialMove& MoveOf(Int16 code);
 
 } // namespace QVN

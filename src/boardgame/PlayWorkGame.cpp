@@ -1,3 +1,4 @@
+#include "boardgame/BoardAssist.h"
 #include "boardgame/BoardGame.h"
 #include "boardgame/BoardProcedures.h"
 #include "boardgame/BoardRules.h"
@@ -44,12 +45,18 @@ void celebrateClear() {
 
 void PlayWorkGame() {
     SetUpWorkGame();
-    if (LoadSceneID() == 0.0)
+    const double stage = LoadSceneID();
+    if (stage == 0.0)
         ShowWorkGameRules();
+    if (CurrentAssist.eases())
+        ShowBoardMessage(AssistMessage(CurrentAssist));
     while (ClockHour <= ClosingHour && WorkLeft >= 1)
         playCycle();
-    if (WorkGameLost())
+    if (WorkGameLost()) {
+        RecordLostGame(stage);
         GameOver();
+    }
+    ForgetLostGames(stage);
     celebrateClear();
     UnloadWorkGame();
 }

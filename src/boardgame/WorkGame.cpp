@@ -164,6 +164,7 @@ void WorkGame::buildFriendPanel() {
         HelperFace[index]->setAlignment(Qt::AlignCenter);
         HelperFace[index]->setCursor(Qt::PointingHandCursor);
         cmdWaza[index] = button(Frame2, QString(), 120, 480 + index * 480);
+        cmdWaza[index]->installEventFilter(this);
         cmdWaza[index]->hide();
     }
     Command2 = button(Frame2, QStringLiteral("つかわない"), 120, 1320);
@@ -182,6 +183,11 @@ void WorkGame::buildMessageArea() {
     lblYajirusi = caption(this, QStringLiteral("▼"), 8160, 5760, 255, 255);
     lblYajirusi->setStyleSheet(QStringLiteral("color:#c03030;"));
     lblYajirusi->hide();
+    // Board messages go on with a key only, never a click; the space bar may not work yet.
+    lblKeyHint = caption(this, QStringLiteral("［Enter］キーで次へ"), 6360, 4965, 2295, 255);
+    lblKeyHint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblKeyHint->setStyleSheet(QStringLiteral("color:#c03030;"));
+    lblKeyHint->hide();
     Label5 = new ClickableLabel(this);
     Label5->setText(QStringLiteral("? 説明"));
     Label5->setTextFormat(Qt::PlainText);

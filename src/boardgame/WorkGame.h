@@ -68,6 +68,8 @@ public:
     QLabel* lblYajirusi = nullptr;
     QLabel* MesseIMG = nullptr;
     ClickableLabel* Label5 = nullptr;
+    // Beside the message area while a message waits: which key goes on.
+    QLabel* lblKeyHint = nullptr;
 
     // Friend panel.
     QGroupBox* Frame2 = nullptr;
@@ -83,6 +85,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildCounters();

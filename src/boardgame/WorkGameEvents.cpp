@@ -1,11 +1,13 @@
 #include "boardgame/BoardProcedures.h"
 #include "boardgame/BoardRules.h"
+#include "boardgame/Friends.h"
 #include "boardgame/WorkGame.h"
 #include "ui/ClickableLabel.h"
 
 #include "sound/TR_Midi.h"
 
 #include <QKeyEvent>
+#include <QPushButton>
 
 using namespace QVN;
 
@@ -95,17 +97,36 @@ void WorkGame::Label5_Click() {
     m_rulesOpen = false;
 }
 
+// Each click of the friend panel counts only in the state it belongs to: a face or
+// "つかわない" while the panel waits for a friend, a move while a friend is chosen and no move
+// is. Two clicks handled in one pass must not spend both slots or multiply the choice twice.
 void WorkGame::HelperFace_Click(int Index) {
-    FriendChoice = CandidateHeroine[Index + 1];
-    FriendSlotUsed[Index + 1] = kTrue;
+    const int slot = Index + 1;
+    if (FriendChoice != -1 || !FriendSlotOffered(slot))
+        return;
+    FriendChoice = CandidateHeroine[slot];
+    FriendSlotUsed[slot] = kTrue;
 }
 
 void WorkGame::cmdWaza_Click(int Index) {
+    if (!IsFriend(FriendChoice) || (Index != 0 && Index != 1))
+        return;
     FriendChoice = static_cast<Int16>(FriendChoice * 10 + Index + 1);
 }
 
 void WorkGame::Command2_Click() {
-    FriendChoice = 0;
+    if (FriendChoice == -1)
+        FriendChoice = 0;
+}
+
+// The move buttons appear where the faces were, the moment a face is clicked: the second half
+// of a double-click on a face would land on a move the player never chose. A double-click's
+// second press, which reaches them as a double-click, is no press for them.
+bool WorkGame::eventFilter(QObject* watched, QEvent* event) {
+    const bool moveButton = watched == cmdWaza[0] || watched == cmdWaza[1];
+    if (moveButton && event->type() == QEvent::MouseButtonDblClick)
+        return true;
+    return GameForm::eventFilter(watched, event);
 }
 
 void WorkGame::Form_QueryUnload(bool& cancel) {

@@ -1,6 +1,7 @@
 #include "launcher/LauncherWindow.h"
 #include "platform/CommandLine.h"
 #include "platform/GameApplication.h"
+#include "platform/GuardedApplication.h"
 #include "platform/SettingsStore.h"
 
 #include <QApplication>
@@ -8,7 +9,7 @@
 int main(int argc, char* argv[]) {
     if (platform::AnswerCommandLine(argc, argv, platform::Program::Launcher))
         return 0;
-    QApplication application(argc, argv);
+    platform::GuardedApplication application(argc, argv);
     platform::SetUpGameProcess();
     QApplication::setQuitOnLastWindowClosed(true);
     LauncherWindow window;

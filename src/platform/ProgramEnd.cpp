@@ -2,6 +2,7 @@
 
 #include "platform/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
 
@@ -18,17 +19,32 @@ bool& endThrows() {
     return throws;
 }
 
-} // namespace
-
-void EndProgram() {
+void closeDown() {
     if (shutdownStep())
         shutdownStep()();
     FlushSettings();
+}
+
+// Quick exit: destructors of windows still nested in wait loops must not run.
+[[noreturn]] void exitNow(int status) {
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+} // namespace
+
+void EndProgram() {
+    closeDown();
     if (endThrows())
         throw ProgramEnded{};
-    std::fflush(nullptr);
-    // Quick exit: destructors of windows still nested in wait loops must not run.
-    std::_Exit(0);
+    exitNow(0);
+}
+
+void EndAfterFault(const QString& fault) {
+    std::fprintf(stderr, "%s: ended after an unexpected fault: %s\n",
+                 qUtf8Printable(QCoreApplication::applicationName()), qUtf8Printable(fault));
+    closeDown();
+    exitNow(1);
 }
 
 void SetShutdownStep(void (*step)()) {

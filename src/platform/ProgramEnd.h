@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // Ending the program from any depth of nested waits.
 namespace platform {
 
@@ -9,6 +11,10 @@ struct ProgramEnded {};
 // Runs the registered shutdown steps (music off), flushes the settings store and ends the
 // process with status 0. Never returns.
 [[noreturn]] void EndProgram();
+
+// After a fault nothing caught: writes one line naming it on standard error, then ends as
+// EndProgram does but with status 1. Never returns.
+[[noreturn]] void EndAfterFault(const QString& fault);
 
 // The sound layer registers how to close the music; kept as a plain hook so that the platform
 // layer does not depend on it.

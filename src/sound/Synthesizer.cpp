@@ -29,6 +29,8 @@ void silenceFluidSynth() {
 fluid_settings_t* gameSettings(double sampleRateHz) {
     fluid_settings_t* settings = new_fluid_settings();
     fluid_settings_setnum(settings, "synth.sample-rate", sampleRateHz);
+    // The music's level: every piece sets its channel volumes against this gain.
+    fluid_settings_setnum(settings, "synth.gain", 1.0);
     // Players step with the rendered samples instead of a timer thread of their own.
     fluid_settings_setstr(settings, "player.timing-source", "sample");
     // FluidR3_GM holds 140 MB of samples; load only the instruments the music uses.

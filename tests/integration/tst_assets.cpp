@@ -14,6 +14,8 @@
 #include <QtTest>
 
 #include <SDL.h>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -63,6 +65,30 @@ const TalkingPair kPairs[] = {
     {"p42situ1", 0, 0, "p42_m2", 6240, 990, true},
     {"kyouiku1", 0, 0, "kyouiku3", 4750, 1550, true},
 };
+
+constexpr int kFrameHeight = 360;
+// The bar's table (its top edge drawn from two pixels above) runs across the foot of every
+// figure seated at it, edge to edge.
+constexpr int kBarTableTop = 290;
+
+bool IsBackground(const char* key) {
+    return std::any_of(std::begin(kBackgrounds), std::end(kBackgrounds),
+                       [key](const char* background) { return qstrcmp(key, background) == 0; });
+}
+
+bool RowIsOpaque(const QImage& image, int y) {
+    for (int x = 0; x < image.width(); ++x)
+        if (qAlpha(image.pixel(x, y)) == 255)
+            return true;
+    return false;
+}
+
+bool ColumnIsOpaqueAbove(const QImage& image, int x, int bottom) {
+    for (int y = 0; y < std::min(bottom, image.height()); ++y)
+        if (qAlpha(image.pixel(x, y)) == 255)
+            return true;
+    return false;
+}
 
 QPoint Pixels(int leftTwips, int topTwips) {
     return {qRound(leftTwips / 15.0), qRound(topTwips / 15.0)};
@@ -178,6 +204,7 @@ private slots:
     void backgroundsAreFullScenes();
     void spritesDecodeWithTransparency();
     void talkingOverlaysLandOnTheFace();
+    void figuresStandOnTheFrameBottomUncut();
     void musicIsStandardMidiWithAllParts_data();
     void musicIsStandardMidiWithAllParts();
     void karaokeSongIsLongEnoughAtASteadyTempo();
@@ -248,6 +275,33 @@ void AssetsTest::talkingOverlaysLandOnTheFace() {
         for (const int x : {drawn.left(), drawn.right()})
             QVERIFY2(IsSkin(body.pixel(QPoint(x, middle) + offset)),
                      qPrintable(what + " misses the face"));
+    }
+}
+
+// At its chapter position every figure reaches the bottom of the picture window with no gap
+// under her, and no side of her picture cuts through her: only a picture that starts at the
+// window's left edge may lean in from it.
+void AssetsTest::figuresStandOnTheFrameBottomUncut() {
+    for (const TalkingPair& pair : kPairs) {
+        if (IsBackground(pair.body))
+            continue;
+        const QString key = QString::fromLatin1(pair.body);
+        const QImage body = Picture(key).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(!body.isNull(), pair.body);
+        const QPoint at = Pixels(pair.bodyLeft, pair.bodyTop);
+        QCOMPARE(at.y() + body.height(), kFrameHeight);
+        int top = 0;
+        while (top < body.height() && !RowIsOpaque(body, top))
+            ++top;
+        for (int y = top; y < body.height(); ++y)
+            QVERIFY2(RowIsOpaque(body, y),
+                     qPrintable(key + QStringLiteral(" floats: row %1 is empty").arg(at.y() + y)));
+        const int aboveTable = kBarTableTop - 2 - at.y();
+        if (at.x() > 0)
+            QVERIFY2(!ColumnIsOpaqueAbove(body, 0, aboveTable),
+                     qPrintable(key + " is cut at its left side"));
+        QVERIFY2(!ColumnIsOpaqueAbove(body, body.width() - 1, aboveTable),
+                 qPrintable(key + " is cut at its right side"));
     }
 }
 

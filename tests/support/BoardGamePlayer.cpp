@@ -1,80 +1,29 @@
 #include "support/BoardGamePlayer.h"
 
+#include "boardgame/BoardRules.h"
 #include "boardgame/WorkGame.h"
+#include "support/HumanBoardChoices.h"
 #include "ui/ClickableLabel.h"
 
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTest>
-#include <cstdlib>
 
 using namespace QVN;
 
 namespace {
 
-struct Cell {
-    int x;
-    int y;
-};
-
-bool onBoard(Cell cell) {
-    return cell.x >= 0 && cell.x < kBoardColumns && cell.y >= 0 && cell.y < kBoardRows;
-}
-
-bool holdsWork(Cell cell) {
-    return onBoard(cell) && WorkField[cell.x][cell.y] == 1;
-}
-
-int distance(Cell a, Cell b) {
-    return std::abs(a.x - b.x) + std::abs(a.y - b.y);
-}
-
-// The arrows in the order tried, with the cell each leads to.
-struct Arrow {
-    Qt::Key key;
-    int dx;
-    int dy;
-};
-constexpr Arrow kArrows[] = {
-    {Qt::Key_Left, -1, 0}, {Qt::Key_Up, 0, -1}, {Qt::Key_Right, 1, 0}, {Qt::Key_Down, 0, 1}};
-
-// Work under the walker's own feet (laid there by the boss) only counts once he has left it.
-Cell nearestWork(Cell from) {
-    Cell best{-1, -1};
-    for (int x = 0; x < kBoardColumns; ++x) {
-        for (int y = 0; y < kBoardRows; ++y) {
-            const Cell cell{x, y};
-            if (holdsWork(cell) && distance(from, cell) > 0 &&
-                (best.x < 0 || distance(from, cell) < distance(from, best)))
-                best = cell;
-        }
+Qt::Key arrowKey(int direction) {
+    switch (direction) {
+    case kUp:
+        return Qt::Key_Up;
+    case kRight:
+        return Qt::Key_Right;
+    case kDown:
+        return Qt::Key_Down;
+    default:
+        return Qt::Key_Left;
     }
-    return best;
-}
-
-// The first step onto a cell the walker wants, or else any step that stays on the board.
-template <class Wanted> Qt::Key chooseArrow(Cell from, Wanted wanted) {
-    Qt::Key fallback = Qt::Key_Left;
-    for (const Arrow& arrow : kArrows) {
-        const Cell next{from.x + arrow.dx, from.y + arrow.dy};
-        if (!onBoard(next))
-            continue;
-        fallback = arrow.key;
-        if (wanted(next))
-            return arrow.key;
-    }
-    return fallback;
-}
-
-Qt::Key arrowToward(Cell from) {
-    const Cell target = nearestWork(from);
-    return chooseArrow(from, [&](Cell next) {
-        return target.x >= 0 && distance(next, target) < distance(from, target);
-    });
-}
-
-Qt::Key arrowAround(Cell from) {
-    return chooseArrow(from, [](Cell next) { return !holdsWork(next); });
 }
 
 } // namespace
@@ -94,7 +43,7 @@ bool BoardGamePlayer::move() {
         answerFriendPanel(window);
     } else if (DiceStop < 0 &&
                window.Label3->text() == QStringLiteral("ダイスをとめてください。")) {
-        if (DiceFace == wantedFace(window))
+        if (m_goal == Goal::Person || DiceFace == wantedFace(window))
             QTest::keyClick(&window, Qt::Key_Space);
     } else if (DiceStop >= 0 && MoveDirection == -1) {
         walkOneStep(window);
@@ -122,6 +71,10 @@ bool BoardGamePlayer::friendOnOffer() const {
 }
 
 void BoardGamePlayer::answerFriendPanel(WorkGame& window) {
+    if (m_goal == Goal::Person) {
+        answerLikeAPerson(window);
+        return;
+    }
     if (window.cmdWaza[0]->isVisible()) {
         for (const FriendCall& call : friendCalls) {
             if (call.heroine == FriendChoice) {
@@ -144,8 +97,23 @@ void BoardGamePlayer::answerFriendPanel(WorkGame& window) {
     QTest::mouseClick(window.Command2, Qt::LeftButton);
 }
 
+void BoardGamePlayer::answerLikeAPerson(WorkGame& window) {
+    if (window.cmdWaza[0]->isVisible()) {
+        const Int16 move = HumanBoardChoices::SensibleMove(FriendChoice);
+        movesChosen << move;
+        QTest::mouseClick(window.cmdWaza[move % 10 - 1], Qt::LeftButton);
+    } else if (const int slot = HumanBoardChoices::FriendSlotToCall()) {
+        QTest::mouseClick(window.HelperFace[slot - 1], Qt::LeftButton);
+    } else {
+        QTest::mouseClick(window.Command2, Qt::LeftButton);
+    }
+}
+
 void BoardGamePlayer::walkOneStep(WorkGame& window) {
     const bool partner = window.lblWho[0]->text() == QStringLiteral("同僚");
-    const Cell from = partner ? Cell{PartnerX, PartnerY} : Cell{PlayerX, PlayerY};
-    QTest::keyClick(&window, m_goal == Goal::Clear ? arrowToward(from) : arrowAround(from));
+    const int x = partner ? PartnerX : PlayerX;
+    const int y = partner ? PartnerY : PlayerY;
+    const int direction = m_goal == Goal::Lose ? HumanBoardChoices::StepAroundWork(x, y)
+                                               : HumanBoardChoices::StepTowardWork(x, y);
+    QTest::keyClick(&window, arrowKey(direction));
 }

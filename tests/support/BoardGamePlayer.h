@@ -14,8 +14,11 @@ class WorkGame;
 // friends by their faces and buttons.
 class BoardGamePlayer {
 public:
-    // Clear walks toward the nearest work; Lose walks around it.
-    enum class Goal { Clear, Lose };
+    // Clear walks toward the nearest work with sharp eyes: six pips, or the phone mark while a
+    // friend of friendCalls is on offer. Lose walks around the work on one pip. Person plays as
+    // people do: stops the dice at whatever face shows, walks toward the nearest work, calls the
+    // first friend on offer at every phone mark and picks the move that plainly helps.
+    enum class Goal { Clear, Lose, Person };
 
     // A friend to call at the phone mark and her move (0 first button, 1 second).
     struct FriendCall {
@@ -28,7 +31,8 @@ public:
     // One move while the board window is up; false when it had nothing to do.
     bool move();
 
-    // Friends in order of preference; a phone mark with none of them on offer is declined.
+    // Friends in order of preference (Clear and Lose); a phone mark with none of them on offer is
+    // declined.
     QList<FriendCall> friendCalls;
     // Every board message answered, in order.
     QStringList messages;
@@ -39,6 +43,7 @@ public:
 
 private:
     void answerFriendPanel(WorkGame& window);
+    void answerLikeAPerson(WorkGame& window);
     void walkOneStep(WorkGame& window);
     QVN::Int16 wantedFace(const WorkGame& window) const;
     bool friendOnOffer() const;

@@ -1,6 +1,11 @@
 #include "support/StoryPlaythrough.h"
 
+#include "boardgame/WorkGame.h"
+#include "core/GOverform.h"
 #include "core/Main.h"
+#include "platform/Processes.h"
+#include "platform/ProgramEnd.h"
+#include "settings/SaveForm.h"
 #include "state/GameState.h"
 #include "state/SettingsKeys.h"
 #include "support/DataDirectory.h"
@@ -11,15 +16,13 @@
 #include "support/TestEnvironment.h"
 #include "support/VolleyballPlayer.h"
 #include "support/WordChainMoves.h"
+#include "ui/MainMessage.h"
+#include "ui/MainPicture.h"
 
 #include <QFile>
 #include <QtTest>
 
 namespace {
-
-// A whole story at a three-hundredth of real time: every pause and window timer keeps its
-// order, and window timers never fire more often than once a millisecond.
-constexpr double StoryPaceScale = 0.003;
 
 void copyShippedData(const DataDirectory& data) {
     for (const char* name : {"YamateG.K", "ROLL.p42"}) {
@@ -28,6 +31,30 @@ void copyShippedData(const DataDirectory& data) {
             data.write(QString::fromLatin1(name), shipped.readAll());
     }
 }
+
+bool pretendToStart(const QString&, const QString&) {
+    return true;
+}
+
+// What a process restart leaves behind: no window, a fresh module state.
+void restartProgram() {
+    SharedForm<GOverform>::Unload();
+    SharedForm<WorkGame>::Unload();
+    SharedForm<MainMessage>::Unload();
+    SharedForm<MainPicture>::Unload();
+    QVN::ResetGameState();
+}
+
+// Undo on the game-over window starts the main executable again; here nothing is started.
+struct NoProcessStarts {
+    NoProcessStarts() { platform::SetProcessStarter(&pretendToStart); }
+    ~NoProcessStarts() { platform::SetProcessStarter(nullptr); }
+    NoProcessStarts(const NoProcessStarts&) = delete;
+    NoProcessStarts& operator=(const NoProcessStarts&) = delete;
+};
+
+// More lost board games than this in one story means the assist does not help.
+constexpr int kMostRuns = 8;
 
 } // namespace
 
@@ -42,6 +69,13 @@ StoryPlaythrough::StoryPlaythrough(FakeAudioEngine& audio, const QStringList& an
     for (const QString& answer : answers)
         m_player->queueChoice(answer);
     AddEndingMoves(*m_player);
+    m_player->boardGame().setGoal(BoardGamePlayer::Goal::Person);
+    m_player->setGameOverAnswer(ScriptedPlayer::GameOverAnswer::Undo);
+    m_player->addHandler([this] {
+        if (SharedForm<SaveForm>::IsLoaded() && SharedForm<SaveForm>::get().isVisible())
+            m_choicesBeforeLastSave = int(m_player->choicesMade.size());
+        return false;
+    });
 }
 
 StoryPlaythrough::~StoryPlaythrough() = default;
@@ -55,15 +89,32 @@ bool StoryPlaythrough::play() {
 }
 
 void VerifyNewGameReachesEnding(const QStringList& answers, int ending) {
-    TestEnvironment environment(StoryPaceScale);
+    TestEnvironment environment;
     FakeAudioEngine& audio = FakeAudioEngine::install();
-    StoryPlaythrough game(audio, answers, false);
+    NoProcessStarts noProcessStarts;
+    QStringList choicesMade;
+    qsizetype saves = 0;
+    bool finished = false;
+    for (int run = 0; run < kMostRuns && !finished; ++run) {
+        StoryPlaythrough game(audio, answers.mid(choicesMade.size()), run > 0);
+        try {
+            QVERIFY(game.play());
+            finished = true;
+        } catch (const platform::ProgramEnded&) {
+            qInfo("board game of stage %s lost; continued from the last save",
+                  qPrintable(QVN::ReadKey(QVN::Key::SceneID)));
+            restartProgram();
+        }
+        const ScriptedPlayer& player = game.player();
+        choicesMade += player.choicesMade.mid(0, finished ? player.choicesMade.size()
+                                                          : game.choicesBeforeLastSave());
+        saves += player.saveAnswers.size();
+    }
 
-    QVERIFY(game.play());
-
-    QCOMPARE(game.player().choicesMade, answers);
+    QVERIFY(finished);
+    QCOMPARE(choicesMade, answers);
     QCOMPARE(QVN::EndingHeroine, static_cast<QVN::Int16>(ending));
-    QCOMPARE(game.player().saveAnswers.size(), 6);
+    QCOMPARE(saves, 6);
     QCOMPARE(QVN::ReadKey(QVN::Key::FormColor), QStringLiteral("105"));
     QCOMPARE(QVN::ReadKey(QVN::Key::FormSize), QString::number(624 + (1 << (ending - 1))));
 }

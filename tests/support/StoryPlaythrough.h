@@ -11,10 +11,13 @@ class VolleyballPlayer;
 class WordChainMoves;
 
 // A whole game as a person plays it: the settings window, every chapter with its lines and
-// choices, each mini-game played to a clear, the save prompts accepted, the endings. It runs in
-// a working directory holding the game's own data files.
+// choices, each mini-game played to a clear, the board games played as people play them (the
+// dice stopped at whatever face shows), the save prompts accepted, the endings. It runs in a
+// working directory holding the game's own data files.
 // Plays a new game with these answers and checks that it reaches the ending of that heroine:
-// every choice taken, all six saves made, the ending recorded as seen.
+// every choice taken, all six saves made, the ending recorded as seen. A lost board game is
+// undone through the game-over window and play goes on from the last save, as a person would,
+// with the next attempt at that job eased.
 void VerifyNewGameReachesEnding(const QStringList& answers, int ending);
 
 class StoryPlaythrough {
@@ -30,10 +33,15 @@ public:
 
     ScriptedPlayer& player() { return *m_player; }
 
+    // How many of the choices made came before the last save accepted: those a game continued
+    // from that save does not ask again.
+    int choicesBeforeLastSave() const { return m_choicesBeforeLastSave; }
+
 private:
     std::unique_ptr<DataDirectory> m_data;
     std::unique_ptr<ScriptedPlayer> m_player;
     std::unique_ptr<VolleyballPlayer> m_volleyball;
     std::unique_ptr<KaraokePlayer> m_karaoke;
     std::unique_ptr<WordChainMoves> m_wordChain;
+    int m_choicesBeforeLastSave = 0;
 };

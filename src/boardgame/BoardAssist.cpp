@@ -1,0 +1,89 @@
+#include "boardgame/BoardAssist.h"
+
+#include "boardgame/BoardRules.h"
+#include "platform/SettingsStore.h"
+#include "state/SettingsKeys.h"
+
+#include <algorithm>
+#include <array>
+
+namespace QVN {
+namespace {
+
+const QString kAssistSection = QStringLiteral("BoardAssist");
+
+// Easing by stage and lost games (1, 2, 3 or more), chosen from the win-rate benchmark: the
+// two twenty-piece days need little; the forty-piece days with a boss of three or four steps
+// need a shorter pile, a later closing time and a slower boss.
+constexpr int kLevels = 3;
+constexpr std::array<std::array<BoardAssist, kLevels>, 5> kEasing{{
+    {{{4, 0, 0}, {8, 1, 0}, {10, 2, 0}}},
+    {{{4, 0, 0}, {8, 1, 0}, {10, 2, 0}}},
+    {{{8, 1, 0}, {14, 2, 1}, {20, 2, 1}}},
+    {{{8, 1, 1}, {16, 2, 1}, {20, 3, 2}}},
+    {{{10, 1, 1}, {16, 2, 2}, {20, 3, 2}}},
+}};
+
+// The stage as an index into the table, or -1 for a stage the table does not hold.
+int stageIndex(double stage) {
+    for (int index = 0; index < int(kEasing.size()); ++index)
+        if (stage == static_cast<double>(index))
+            return index;
+    return -1;
+}
+
+QString lostGamesKey(int index) {
+    return QStringLiteral("LostGames%1").arg(index);
+}
+
+QString fullWidthNumber(int number) {
+    QString text = QString::number(number);
+    for (QChar& digit : text)
+        digit = QChar(digit.unicode() - u'0' + u'０');
+    return text;
+}
+
+} // namespace
+
+BoardAssist AssistFor(double stage, int lostGames) {
+    const int index = stageIndex(stage);
+    if (index < 0 || lostGames <= 0)
+        return {};
+    return kEasing[static_cast<std::size_t>(index)]
+                  [static_cast<std::size_t>(std::min(lostGames, kLevels) - 1)];
+}
+
+int LostGamesAt(double stage) {
+    const int index = stageIndex(stage);
+    if (index < 0)
+        return 0;
+    const QString stored = platform::GetSetting(kSettingsApp, kAssistSection, lostGamesKey(index));
+    return std::clamp(stored.toInt(), 0, 99);
+}
+
+void RecordLostGame(double stage) {
+    const int index = stageIndex(stage);
+    if (index >= 0)
+        platform::SaveSetting(kSettingsApp, kAssistSection, lostGamesKey(index),
+                              QString::number(std::min(LostGamesAt(stage) + 1, 99)));
+}
+
+void ForgetLostGames(double stage) {
+    const int index = stageIndex(stage);
+    if (index >= 0)
+        platform::DeleteSetting(kSettingsApp, kAssistSection, lostGamesKey(index));
+}
+
+QString AssistMessage(const BoardAssist& assist) {
+    QString text = QStringLiteral("【小夏】\r\n「");
+    if (assist.fewerPieces > 0)
+        text += QStringLiteral("今日は書類が少なめだよ。");
+    if (assist.extraHours > 0)
+        text += QStringLiteral("終業も") + fullWidthNumber(assist.extraHours) +
+                QStringLiteral("時間遅くていいって。");
+    if (assist.slowerBoss > 0)
+        text += BossTitle + QStringLiteral("は会議続きで、あまり動けないみたい。");
+    return text + QStringLiteral("がんばろうね！」");
+}
+
+} // namespace QVN

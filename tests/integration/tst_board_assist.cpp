@@ -1,0 +1,154 @@
+#include "boardgame/BoardAssist.h"
+#include "boardgame/BoardGame.h"
+#include "boardgame/BoardProcedures.h"
+#include "boardgame/BoardRules.h"
+#include "boardgame/WorkGame.h"
+#include "core/GOverform.h"
+#include "platform/Pacing.h"
+#include "platform/ProgramEnd.h"
+#include "platform/SettingsStore.h"
+#include "state/SettingsKeys.h"
+#include "support/FakeAudioEngine.h"
+#include "support/ScriptedPlayer.h"
+#include "support/TestEnvironment.h"
+#include "ui/MainMessage.h"
+
+#include <QtTest>
+
+using namespace QVN;
+
+namespace {
+
+void closeBoardAndGameOver() {
+    UnloadWorkGame();
+    SharedForm<GOverform>::Unload();
+    SharedForm<MainMessage>::Unload();
+    platform::DoEvents();
+}
+
+} // namespace
+
+// The easing a player gets at a stage after losing there, and how the lost games are counted.
+class BoardAssistTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { closeBoardAndGameOver(); }
+
+    void eachLostGameEasesTheNextAttempt_data();
+    void eachLostGameEasesTheNextAttempt();
+    void lostGamesAreCountedPerStageInASectionOfTheirOwn();
+    void messageSaysWhatIsEasier_data();
+    void messageSaysWhatIsEasier();
+    void lostGameEasesTheNextOneUntilTheStageIsCleared();
+};
+
+// A first attempt is the stage table's own; later ones are never harder than the one before.
+void BoardAssistTest::eachLostGameEasesTheNextAttempt_data() {
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<int>("work");
+    QTest::addColumn<int>("bossSteps");
+    for (const auto& [stage, work, bossSteps] :
+         {std::tuple{0, 20, 1}, {1, 20, 2}, {2, 40, 2}, {3, 40, 3}, {4, 40, 4}})
+        QTest::addRow("stage %d", stage) << stage << work << bossSteps;
+}
+
+void BoardAssistTest::eachLostGameEasesTheNextAttempt() {
+    QFETCH(int, stage);
+    QFETCH(int, work);
+    QFETCH(int, bossSteps);
+    TestEnvironment environment;
+    FakeAudioEngine::install();
+    WriteKey(Key::SceneID, QString::number(stage));
+    BoardAssist before;
+    for (int lost = 0; lost <= 4; ++lost) {
+        SetUpWorkGame();
+        const BoardAssist assist = CurrentAssist;
+        QCOMPARE(assist.eases(), lost > 0);
+        QVERIFY(assist.fewerPieces >= before.fewerPieces);
+        QVERIFY(assist.extraHours >= before.extraHours);
+        QVERIFY(assist.slowerBoss >= before.slowerBoss);
+        QCOMPARE(int(WorkLeft), work - assist.fewerPieces);
+        QCOMPARE(WorkGameWindow().Label4->text(), ClosingText(Int16(17 + assist.extraHours)));
+        QCOMPARE(BossStepCount(stage), std::max(bossSteps - assist.slowerBoss, 1));
+        before = assist;
+        RecordLostGame(stage);
+    }
+}
+
+void BoardAssistTest::lostGamesAreCountedPerStageInASectionOfTheirOwn() {
+    TestEnvironment environment;
+    WriteKey(Key::SceneID, QStringLiteral("3"));
+    RecordLostGame(3.0);
+    RecordLostGame(3.0);
+    RecordLostGame(1.0);
+    RecordLostGame(2.5); // no such stage: nothing kept
+    QCOMPARE(LostGamesAt(3.0), 2);
+    QCOMPARE(LostGamesAt(1.0), 1);
+    QCOMPARE(LostGamesAt(0.0), 0);
+    QCOMPARE(LostGamesAt(2.5), 0);
+    QCOMPARE(ReadKey(Key::SceneID), QStringLiteral("3"));
+
+    ForgetLostGames(3.0);
+    QCOMPARE(LostGamesAt(3.0), 0);
+    QCOMPARE(LostGamesAt(1.0), 1);
+
+    platform::FlushSettings();
+    QSettings stored(platform::SettingsFilePath(kSettingsApp), QSettings::IniFormat);
+    QCOMPARE(stored.allKeys(), (QStringList{QStringLiteral("BoardAssist/LostGames1"),
+                                            QStringLiteral("Quorvin/SceneID")}));
+}
+
+void BoardAssistTest::messageSaysWhatIsEasier_data() {
+    QTest::addColumn<int>("fewerPieces");
+    QTest::addColumn<int>("extraHours");
+    QTest::addColumn<int>("slowerBoss");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("fewer pieces") << 4 << 0 << 0
+                                  << "【小夏】\r\n「今日は書類が少なめだよ。がんばろうね！」";
+    QTest::newRow("all three") << 20 << 2 << 1
+                               << "【小夏】\r\n「今日は書類が少なめだよ。"
+                                  "終業も２時間遅くていいって。"
+                                  "社長は会議続きで、あまり動けないみたい。がんばろうね！」";
+}
+
+void BoardAssistTest::messageSaysWhatIsEasier() {
+    QFETCH(int, fewerPieces);
+    QFETCH(int, extraHours);
+    QFETCH(int, slowerBoss);
+    QFETCH(QString, message);
+    BossTitle = QStringLiteral("社長");
+    QCOMPARE(AssistMessage({Int16(fewerPieces), Int16(extraHours), Int16(slowerBoss)}), message);
+}
+
+// Lost once, the stage's next game says that the day is easier and is; cleared, it is the
+// stage table's again.
+void BoardAssistTest::lostGameEasesTheNextOneUntilTheStageIsCleared() {
+    TestEnvironment environment;
+    FakeAudioEngine::install();
+    WriteKey(Key::SceneID, QStringLiteral("1"));
+    {
+        ScriptedPlayer scripted;
+        scripted.boardGame().setGoal(BoardGamePlayer::Goal::Lose);
+        QVERIFY_THROWS_EXCEPTION(platform::ProgramEnded, PlayWorkGame());
+    }
+    closeBoardAndGameOver();
+    QCOMPARE(LostGamesAt(1.0), 1);
+
+    ScriptedPlayer scripted;
+    BoardGamePlayer& player = scripted.boardGame();
+    int startingWork = 0;
+    player.before = [&](WorkGame&) {
+        startingWork = startingWork ? startingWork : WorkLeft;
+        return false;
+    };
+    PlayWorkGame();
+
+    QCOMPARE(player.messages.first(), AssistMessage(AssistFor(1.0, 1)));
+    QCOMPARE(startingWork, 20 - AssistFor(1.0, 1).fewerPieces);
+    QCOMPARE(LostGamesAt(1.0), 0);
+    SetUpWorkGame();
+    QVERIFY(!CurrentAssist.eases());
+}
+
+QTEST_MAIN(BoardAssistTest)
+#include "tst_board_assist.moc"

@@ -1,5 +1,7 @@
 // Start-up times, each the median of several fresh processes:
-//  - from starting the launcher to its window being painted;
+//  - from starting the launcher to its window being painted, at 1x, at 3x and at the automatic
+//    size (which asks the window system for the screen first);
+//  - peak memory of the game showing a story scene at 3x with its music playing;
 //  - from the launcher's handshake (NXTCHK written, main executable started) to the settings
 //    window's first paint, and to the SoundFont being ready behind it.
 // The child processes run this executable again and do what the two real executables do first.
@@ -8,14 +10,21 @@
 #include "core/Main.h"
 #include "launcher/LauncherWindow.h"
 #include "platform/GameApplication.h"
+#include "platform/Pacing.h"
 #include "platform/ProgramEnd.h"
 #include "platform/Random.h"
 #include "platform/SettingsStore.h"
+#include "platform/StageScale.h"
 #include "settings/SetProp.h"
 #include "sound/SdlAudioEngine.h"
 #include "sound/SystemAudio.h"
 #include "sound/TR_Midi.h"
 #include "state/SettingsKeys.h"
+#include "ui/ImageControl.h"
+#include "ui/Lines.h"
+#include "ui/MainMessage.h"
+#include "ui/MainPicture.h"
+#include "ui/Placement.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -37,6 +46,7 @@ public:
 };
 
 int launcherChild(int argc, char* argv[]) {
+    platform::UseStageScale(argc > 2 ? QByteArray(argv[2]).toInt() : 1);
     QApplication application(argc, argv);
     platform::SetUpGameProcess();
     LauncherWindow window;
@@ -77,11 +87,33 @@ int mainChild(int argc, char* argv[]) {
     return 1;
 }
 
-std::vector<double> launcherTimesMs() {
+// A story scene at the given size: the office, the partner with her mouth, the music.
+int sceneChild(int argc, char* argv[]) {
+    platform::UseStageScale(QByteArray(argv[2]).toInt());
+    QApplication application(argc, argv);
+    platform::SetUpGameProcess();
+    sound::StartSystemAudio();
+    dynamic_cast<sound::SdlAudioEngine&>(sound::Engine()).waitUntilReady();
+    TR_Midi::PlayMidi(QStringLiteral("LLWork2.mid"));
+    MainPicture& stage = SharedForm<MainPicture>::get();
+    stage.setPicture(QStringLiteral("jimusitu"));
+    stage.show();
+    SharedForm<MainMessage>::get().show();
+    QVN::LayoutWindows(stage);
+    QVN::ShowPartnerPose(1);
+    stage.Face[2]->show();
+    platform::Pause(1000);
+    std::printf("peakkb %lld\n", static_cast<long long>(bench::PeakResidentKilobytes()));
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+std::vector<double> launcherTimesMs(const QString& scale) {
     std::vector<double> times;
     for (int run = 0; run < Runs; ++run) {
         const qint64 start = bench::MonotonicMicroseconds();
-        const qint64 shown = bench::ReportedMoment(bench::RunSelf({"launcher-child"}), "shown");
+        const qint64 shown =
+            bench::ReportedMoment(bench::RunSelf({"launcher-child", scale}), "shown");
         if (shown > 0)
             times.push_back((shown - start) / 1000.0);
     }
@@ -120,9 +152,16 @@ int main(int argc, char* argv[]) {
         return launcherChild(argc, argv);
     if (mode == "main-child")
         return mainChild(argc, argv);
+    if (mode == "scene-child")
+        return sceneChild(argc, argv);
 
     QCoreApplication application(argc, argv);
-    bench::PrintFigure("launcher start to window shown, median", bench::Median(launcherTimesMs()),
-                       "ms", "< 150 ms");
+    for (const auto& [scale, name] : {std::pair{"1", "1x"}, {"3", "3x"}, {"0", "automatic size"}})
+        bench::PrintFigure(QStringLiteral("launcher start to window shown at %1, median").arg(name),
+                           bench::Median(launcherTimesMs(QString::fromLatin1(scale))), "ms",
+                           "< 150 ms");
+    const qint64 peak = bench::ReportedMoment(bench::RunSelf({"scene-child", "3"}), "peakkb");
+    bench::PrintFigure("peak resident memory, story scene at 3x with music", peak / 1024.0, "MB",
+                       "< 100 MB");
     measureMainStart();
 }

@@ -17,8 +17,8 @@ struct Sheet {
     explicit Sheet(QSize size) : image(Canvas(size.width(), size.height())), painter(&image) {
         Prepare(painter);
     }
-    double w() const { return image.width(); }
-    double h() const { return image.height(); }
+    double w() const { return image.deviceIndependentSize().width(); }
+    double h() const { return image.deviceIndependentSize().height(); }
     QImage done() {
         painter.end();
         return image;
@@ -536,7 +536,8 @@ QImage ClearPicture(QSize size, bool announced) {
                         QColor(225, 30, 40), Qt::white, 4);
     }
     p.end();
-    return image.copy(0, 0, size.width(), size.height());
+    const int scale = DrawingScale();
+    return image.copy(0, 0, size.width() * scale, size.height() * scale);
 }
 
 QImage SettingsBackdrop(QSize size) {

@@ -7,8 +7,21 @@
 
 namespace art {
 
+namespace {
+int drawingScale = 1;
+} // namespace
+
+void SetDrawingScale(int scale) {
+    drawingScale = scale;
+}
+
+int DrawingScale() {
+    return drawingScale;
+}
+
 QImage Canvas(int width, int height) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width * drawingScale, height * drawingScale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(drawingScale);
     image.fill(Qt::transparent);
     return image;
 }

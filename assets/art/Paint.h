@@ -11,8 +11,12 @@
 // Small drawing helpers shared by every picture of the generator.
 namespace art {
 
-// A transparent canvas of the given size, ready for painting with antialiasing.
+// A transparent canvas of the given size, ready for painting with antialiasing. Its size and
+// every coordinate painted on it are in 1x pixels; at a drawing scale of 2 or 3 it holds that
+// many times the pixels, so the same drawing comes out sharp for larger windows.
 QImage Canvas(int width, int height);
+void SetDrawingScale(int scale);
+int DrawingScale();
 // A painter on the canvas with antialiasing switched on.
 void Prepare(QPainter& painter);
 

@@ -80,6 +80,20 @@ int main(int argc, char* argv[]) {
         ok = Save(image, gameData.filePath(key + ".p42")) && ok;
     });
     const QImage composites = art::Composites(made);
+    // The same pictures drawn for windows at twice and three times their size.
+    for (const int scale : {2, 3}) {
+        art::SetDrawingScale(scale);
+        art::MakeStoryPictures([&](const QString& key, const QImage& image) {
+            const QString name = key + QStringLiteral("@%1x.p42").arg(scale);
+            if (image.size() != made.value(key).size() * scale) {
+                std::fprintf(stderr, "qvn_artgen: %s is not drawn at %dx\n", qPrintable(name),
+                             scale);
+                ok = false;
+            }
+            ok = Save(image, gameData.filePath(name)) && ok;
+        });
+    }
+    art::SetDrawingScale(1);
     ok = MakeBuiltIns(builtIn, arguments.mid(4), made) && ok;
     ok = art::SaveDesktopIcons(arguments[3]) && ok;
     const QDir proofs = QFileInfo(arguments[3]).dir();

@@ -1,6 +1,7 @@
 #include "boardgame/WorkGame.h"
 
 #include "boardgame/BoardPictures.h"
+#include "platform/Screen.h"
 #include "state/GameState.h"
 #include "ui/ClickableLabel.h"
 #include "ui/GameFont.h"
@@ -39,8 +40,9 @@ QLabel* picture(QWidget* parent, int left, int top, int width, int height) {
 }
 
 QLabel* store(QWidget* parent, const QPixmap& pixmap) {
-    QLabel* image =
-        picture(parent, kPictureStoreTwips, 0, pixmap.width() * 15, pixmap.height() * 15);
+    const QSize logical = pixmap.deviceIndependentSize().toSize();
+    QLabel* image = picture(parent, kPictureStoreTwips, 0, platform::PixelsToTwips(logical.width()),
+                            platform::PixelsToTwips(logical.height()));
     image->setPixmap(pixmap);
     image->hide();
     return image;

@@ -8,6 +8,7 @@
 #include "platform/SettingsStore.h"
 #include "scenario/Chapters.h"
 #include "settings/Settings.h"
+#include "settings/StoreNotices.h"
 #include "sound/TR_Midi.h"
 #include "state/SettingsKeys.h"
 
@@ -92,12 +93,22 @@ StoryProcedures GameStory() {
 }
 
 bool AcceptLaunchHandshake() {
-    if (ReadKey(Key::NXTCHK) != LaunchToken) {
-        showStartUpError();
+    const QString token = ReadKey(Key::NXTCHK);
+    if (token != LaunchToken) {
+        // A store the launcher could not write looks like a missing handshake; say what it is.
+        const platform::StoreProblem problem = platform::CheckSettingsFile(kSettingsApp);
+        if (token.isEmpty() && problem != platform::StoreProblem::None)
+            TellStoreProblem(nullptr, problem, QStringLiteral("ゲームを始められません。"));
+        else
+            showStartUpError();
         return false;
     }
+    TellDamagedStore(nullptr);
     DeleteKey(Key::NXTCHK);
-    platform::FlushSettings();
+    if (const platform::StoreProblem problem = platform::SaveSettingsNow(kSettingsApp);
+        problem != platform::StoreProblem::None)
+        TellStoreProblem(nullptr, problem,
+                         QStringLiteral("このまま遊べますが、ゲームの記録は保存できません。"));
     return true;
 }
 

@@ -24,7 +24,8 @@ struct StoryProcedures {
 StoryProcedures GameStory();
 
 // Checks NXTCHK against the launch token (exactly, case-sensitively) and deletes it when it
-// matches. When it does not, shows the start-up error box and returns false, writing nothing.
+// matches. When it does not, shows the start-up error box and returns false, writing nothing;
+// when it is missing because the store file cannot be used, says that instead.
 bool AcceptLaunchHandshake();
 
 // From the settings window to the completion summary: settings, music off, the chapters from

@@ -4,6 +4,8 @@
 #include "endings/StaffRoll.h"
 #include "endings/StoryStage.h"
 #include "platform/Pacing.h"
+#include "platform/SettingsStore.h"
+#include "settings/StoreNotices.h"
 #include "sound/TR_Midi.h"
 #include "state/SettingsKeys.h"
 #include "ui/Lines.h"
@@ -14,6 +16,14 @@ namespace {
 constexpr int kEndPauses = 81;
 constexpr int kPauseMs = 50;
 
+void recordEnding() {
+    RecordEndingSeen(EndingHeroine);
+    if (const platform::StoreProblem problem = platform::SaveSettingsNow(kSettingsApp);
+        problem != platform::StoreProblem::None)
+        TellStoreProblem(nullptr, problem,
+                         QStringLiteral("このエンディングを見た記録は保存されませんでした。"));
+}
+
 void playClosingScene(const ClosingNames& names) {
     const auto scene = EndingSceneOf(EndingHeroine);
     OpenClosingScene(scene ? scene->picture : QString());
@@ -22,7 +32,7 @@ void playClosingScene(const ClosingNames& names) {
     TR_Midi::KeepMidiPlaying();
     for (const QString& line : ClosingNarration(EndingHeroine, names))
         ShowNarration(line);
-    RecordEndingSeen(EndingHeroine);
+    recordEnding();
     ShowEndMark();
     SlideInTheEnd();
     for (int i = 0; i < kEndPauses; ++i)

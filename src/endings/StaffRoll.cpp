@@ -1,21 +1,18 @@
 #include "endings/StaffRoll.h"
 
 #include "endings/QVNEnd.h"
-#include "platform/GameFiles.h"
 #include "platform/Pacing.h"
-#include "platform/TextFiles.h"
 #include "sound/TR_Midi.h"
 #include "ui/Placement.h"
 
 namespace QVN {
+namespace {
 
-QString StaffRollText() {
-    const auto lines = platform::ReadLines(platform::GameFilePath(QStringLiteral("ROLL.p42")));
-    QString text;
-    for (const QString& line : lines.value_or(QStringList()))
-        text += line + QStringLiteral("\r\n");
-    return text;
-}
+// The ending song runs about as long as the roll; however long a damaged file claims to be,
+// the epilogue goes on after this.
+constexpr int kSongCeilingMs = 5 * 60 * 1000;
+
+} // namespace
 
 void PlayStaffRoll() {
     QVNEnd& roll = SharedForm<QVNEnd>::get();
@@ -26,7 +23,7 @@ void PlayStaffRoll() {
     roll.show();
     platform::WaitUntil([&roll] {
         const bool rolling = !roll.rollScrolledAway() && MessageAdvanced == kFalse;
-        return !rolling && !TR_Midi::IsMidiPlaying();
+        return !rolling && !TR_Midi::MidiPlayingWithin(kSongCeilingMs);
     });
     roll.stopRoll();
     SharedForm<QVNEnd>::Unload();

@@ -1,7 +1,10 @@
 #include "launcher/LauncherWindow.h"
 
+#include "launcher/OptionsDialog.h"
+#include "launcher/StoreCheck.h"
 #include "platform/Fonts.h"
 #include "platform/Processes.h"
+#include "platform/SettingsStore.h"
 #include "state/SettingsKeys.h"
 
 #include <QApplication>
@@ -28,14 +31,15 @@ QLabel* makeLabel(const QString& text, int pointSize, QFont::Weight weight, QWid
 
 LauncherWindow::LauncherWindow(QWidget* parent)
     : QWidget(parent), m_start(new QPushButton(QStringLiteral("ゲームを始める"), this)),
+      m_options(new QPushButton(QStringLiteral("オプション"), this)),
       m_quit(new QPushButton(QStringLiteral("終了"), this)) {
     setWindowTitle(QStringLiteral("Quorvin ランチャー"));
     setFixedSize(480, 300);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (QPushButton* button : {m_start, m_quit}) {
-        button->setMinimumSize(150, 36);
+    for (QPushButton* button : {m_start, m_options, m_quit}) {
+        button->setMinimumSize(130, 36);
         button->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 11));
         buttons->addWidget(button);
     }
@@ -57,6 +61,7 @@ LauncherWindow::LauncherWindow(QWidget* parent)
     m_start->setDefault(true);
     m_start->setAutoDefault(true);
     connect(m_start, &QPushButton::clicked, this, &LauncherWindow::startClicked);
+    connect(m_options, &QPushButton::clicked, this, [this] { EditPlayerOptions(this); });
     connect(m_quit, &QPushButton::clicked, qApp, &QApplication::quit);
 }
 
@@ -71,7 +76,8 @@ void LauncherWindow::showCentred() {
 
 bool LauncherWindow::StartGame() {
     QVN::WriteKey(QVN::Key::NXTCHK, QVN::LaunchToken);
-    if (platform::StartGameExecutable(QString::fromLatin1(platform::kMainExecutableName)))
+    if (platform::SaveSettingsNow(QVN::kSettingsApp) == platform::StoreProblem::None &&
+        platform::StartGameExecutable(QString::fromLatin1(platform::kMainExecutableName)))
         return true;
     QVN::DeleteKey(QVN::Key::NXTCHK);
     return false;
@@ -97,10 +103,14 @@ void LauncherWindow::paintEvent(QPaintEvent*) {
 }
 
 void LauncherWindow::startClicked() {
+    if (!launcher::SettingsStoreReady(this))
+        return;
     if (StartGame()) {
         qApp->quit();
         return;
     }
+    if (!launcher::SettingsStoreReady(this))
+        return;
     QMessageBox::warning(this, QStringLiteral("Quorvin"),
                          QStringLiteral("ゲーム本体(QVN_MAIN)を起動できませんでした。"));
 }

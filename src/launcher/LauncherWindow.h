@@ -22,5 +22,6 @@ protected:
 private:
     void startClicked();
     QPushButton* m_start;
+    QPushButton* m_options;
     QPushButton* m_quit;
 };

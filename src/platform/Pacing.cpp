@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <cmath>
@@ -78,6 +79,15 @@ int TimerInterval(int intervalMs) {
     if (intervalMs <= 0)
         return 0;
     return std::max(1, static_cast<int>(std::lround(intervalMs * scaleValue())));
+}
+
+double PacedClockMs() {
+    static QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return static_cast<double>(clock.nsecsElapsed()) / 1.0e6 / scaleValue();
 }
 
 void SetPaceScale(double scale) {

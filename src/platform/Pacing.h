@@ -39,6 +39,9 @@ int TimerInterval(int intervalMs);
 template <class Condition> void WaitUntil(Condition condition);
 void WaitForMoreEvents();
 
+// Milliseconds on a steady clock, in game time: at pace 0.01 it runs a hundred times faster.
+double PacedClockMs();
+
 // 1.0 is real time; 0.01 runs a hundred times faster. Tests set it.
 void SetPaceScale(double scale);
 double PaceScale();

@@ -1,21 +1,77 @@
 #include "platform/SettingsStore.h"
 
+#include "platform/SettingsFile.h"
+
 #include <QDir>
-#include <QSettings>
+#include <QFile>
 #include <QStandardPaths>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace platform {
 namespace {
+
+namespace file = settings_file;
+
+// One application's store: what the file held at the last read or write, and the changes
+// since, which reach the file only at a flush. Every way out of the programs flushes; a store
+// is not flushed when it is destroyed, since at exit the INI reader's own state may be gone.
+struct Store {
+    QString path;
+    file::Values values;
+    std::map<QString, std::optional<QString>> unsaved;
+    QString damagedCopy;
+    QByteArray damagedBytes;
+
+    StoreProblem flush();
+};
+
+StoreProblem Store::flush() {
+    if (unsaved.empty())
+        return StoreProblem::None;
+    // Read again: another process may have written since, and a file that does not read whole
+    // is never replaced before a copy of it is kept.
+    file::Contents base = file::Read(path);
+    if (base.problem != StoreProblem::None)
+        return base.problem;
+    if (!base.whole && base.bytes != damagedBytes) {
+        const QString copy = file::KeepAside(path);
+        if (copy.isEmpty()) {
+            const StoreProblem problem = file::Check(path);
+            return problem == StoreProblem::None ? StoreProblem::WriteFailed : problem;
+        }
+        damagedCopy = copy;
+        damagedBytes = base.bytes;
+    }
+    QStringList changedKeys;
+    for (const auto& [key, value] : unsaved) {
+        changedKeys << key;
+        if (value)
+            base.values[key] = *value;
+        else
+            base.values.erase(key);
+    }
+    // Nothing to keep and no file to empty: no file is made.
+    const bool nothingToWrite = base.values.empty() && !QFile::exists(path);
+    if (!nothingToWrite) {
+        if (const StoreProblem problem = file::Write(path, base.values, changedKeys);
+            problem != StoreProblem::None)
+            return problem;
+    }
+    values = std::move(base.values);
+    unsaved.clear();
+    return StoreProblem::None;
+}
 
 QString& overrideDirectory() {
     static QString directory;
     return directory;
 }
 
-std::map<QString, std::unique_ptr<QSettings>>& openStores() {
-    static std::map<QString, std::unique_ptr<QSettings>> stores;
+std::map<QString, std::unique_ptr<Store>>& openStores() {
+    static std::map<QString, std::unique_ptr<Store>> stores;
     return stores;
 }
 
@@ -25,15 +81,21 @@ QString configDirectory() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
 }
 
-QSettings& store(const QString& application) {
+Store& store(const QString& application) {
     auto& stores = openStores();
     auto found = stores.find(application);
     if (found != stores.end())
         return *found->second;
-    auto settings =
-        std::make_unique<QSettings>(SettingsFilePath(application), QSettings::IniFormat);
-    settings->setAtomicSyncRequired(true);
-    return *stores.emplace(application, std::move(settings)).first->second;
+    auto opened = std::make_unique<Store>();
+    opened->path = SettingsFilePath(application);
+    file::Contents contents = file::Read(opened->path);
+    opened->values = std::move(contents.values);
+    if (!contents.whole) {
+        opened->damagedCopy = file::KeepAside(opened->path);
+        if (!opened->damagedCopy.isEmpty())
+            opened->damagedBytes = contents.bytes;
+    }
+    return *stores.emplace(application, std::move(opened)).first->second;
 }
 
 QString keyPath(const QString& section, const QString& key) {
@@ -46,28 +108,76 @@ QString SettingsFilePath(const QString& application) {
     return QDir(configDirectory()).filePath(application + QLatin1Char('/') + application + ".ini");
 }
 
+QString SettingsBackupPath(const QString& application) {
+    return SettingsFilePath(application) + QStringLiteral(".backup");
+}
+
 QString GetSetting(const QString& application, const QString& section, const QString& key) {
-    return store(application).value(keyPath(section, key)).toString();
+    const Store& opened = store(application);
+    const QString path = keyPath(section, key);
+    if (const auto change = opened.unsaved.find(path); change != opened.unsaved.end())
+        return change->second.value_or(QString());
+    const auto found = opened.values.find(path);
+    return found == opened.values.end() ? QString() : found->second.toString();
 }
 
 void SaveSetting(const QString& application, const QString& section, const QString& key,
                  const QString& value) {
-    store(application).setValue(keyPath(section, key), value);
+    store(application).unsaved[keyPath(section, key)] = value;
 }
 
 void DeleteSetting(const QString& application, const QString& section, const QString& key) {
-    store(application).remove(keyPath(section, key));
+    Store& opened = store(application);
+    const QString path = keyPath(section, key);
+    if (opened.values.count(path) != 0 || opened.unsaved.count(path) != 0)
+        opened.unsaved[path] = std::nullopt;
 }
 
-void FlushSettings() {
-    for (auto& [application, settings] : openStores())
-        settings->sync();
+void ForgetUnsavedSetting(const QString& application, const QString& section, const QString& key) {
+    store(application).unsaved.erase(keyPath(section, key));
+}
+
+StoreProblem SaveSettingsNow(const QString& application) {
+    return store(application).flush();
+}
+
+bool FlushSettings() {
+    bool written = true;
+    for (auto& [application, opened] : openStores())
+        written = opened->flush() == StoreProblem::None && written;
+    return written;
+}
+
+StoreProblem CheckSettingsFile(const QString& application) {
+    return file::Check(SettingsFilePath(application));
+}
+
+QString DamagedSettingsCopy(const QString& application) {
+    return store(application).damagedCopy;
+}
+
+bool BackUpSettings(const QString& application) {
+    const QString path = SettingsFilePath(application);
+    if (!QFile::exists(path))
+        return true;
+    const file::Contents contents = file::Read(path);
+    if (contents.problem != StoreProblem::None || !contents.whole)
+        return false;
+    std::error_code failed;
+    std::filesystem::copy_file(QFile::encodeName(path).toStdString(),
+                               QFile::encodeName(SettingsBackupPath(application)).toStdString(),
+                               std::filesystem::copy_options::overwrite_existing, failed);
+    return !failed;
 }
 
 void SetSettingsDirectory(const QString& directory) {
     FlushSettings();
     openStores().clear();
     overrideDirectory() = directory;
+}
+
+void LimitSettingsSpace(qint64 bytes) {
+    file::LimitSpace(bytes);
 }
 
 } // namespace platform

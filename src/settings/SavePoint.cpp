@@ -3,11 +3,15 @@
 
 #include "platform/Pacing.h"
 #include "platform/SettingsStore.h"
+#include "settings/StoreNotices.h"
 #include "sound/TR_Midi.h"
 #include "state/SettingsKeys.h"
 #include "ui/MainMessage.h"
 #include "ui/MainPicture.h"
 
+#include <QMessageBox>
+#include <QPushButton>
+#include <array>
 #include <optional>
 
 namespace QVN {
@@ -48,6 +52,42 @@ void askToSave() {
     });
 }
 
+const std::array<QString, 3> kSaveKeys{Key::FormColor, Key::FormLocate1, Key::FormLocate2};
+
+// Tells the player the save did not reach the file; true when they want to try again.
+bool askToRetry(platform::StoreProblem problem) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Quorvin SaveForm"),
+                    StoreProblemText(problem) +
+                        QStringLiteral("\nここまでのお仕事は記録できませんでした。前回の記録は"
+                                       "そのまま残っています。"));
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* retry = box.addButton(QStringLiteral("もう一度記録する"), QMessageBox::AcceptRole);
+    box.addButton(QStringLiteral("記録せずに進む"), QMessageBox::RejectRole);
+    box.setDefaultButton(retry);
+    box.exec();
+    return box.clickedButton() == retry;
+}
+
+// Writes the resume point, keeping a copy of the last good file first. A failed write leaves
+// the file as it was; if the player goes on without saving, the unwritten keys are dropped so
+// a later write cannot store this save after all.
+void storeSavePoint(const SavedPoint& point) {
+    platform::BackUpSettings(kSettingsApp);
+    const std::array<QString, 3> values{point.resumeCode, QString::number(point.firstCandidate),
+                                        QString::number(point.secondCandidate)};
+    for (;;) {
+        for (std::size_t index = 0; index < kSaveKeys.size(); ++index)
+            WriteKey(kSaveKeys[index], values[index]);
+        const platform::StoreProblem problem = platform::SaveSettingsNow(kSettingsApp);
+        if (problem == platform::StoreProblem::None)
+            return;
+        if (!askToRetry(problem))
+            break;
+    }
+    for (const QString& key : kSaveKeys)
+        platform::ForgetUnsavedSetting(kSettingsApp, kSettingsSection, key);
+}
+
 } // namespace
 
 void SavePoint(const QString& scene) {
@@ -56,12 +96,8 @@ void SavePoint(const QString& scene) {
     SharedForm<MainPicture>::Unload();
     askToSave();
     const std::optional<SavedPoint> point = savedPoint(scene);
-    if (SaveAccepted != kFalse && point) {
-        WriteKey(Key::FormColor, point->resumeCode);
-        WriteKey(Key::FormLocate1, QString::number(point->firstCandidate));
-        WriteKey(Key::FormLocate2, QString::number(point->secondCandidate));
-        platform::FlushSettings();
-    }
+    if (SaveAccepted != kFalse && point)
+        storeSavePoint(*point);
     TR_Midi::CloseMidi();
     SharedForm<SaveForm>::Unload();
 }

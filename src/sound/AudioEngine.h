@@ -22,6 +22,13 @@ public:
 
     // Starts a wave effect at once, replacing the one still playing.
     virtual void playWave(const QString& path) = 0;
+
+    // Output levels as amplitude factors: 1 as rendered, 0 silent.
+    virtual void setLevels(float /*musicGain*/, float /*effectsGain*/) {}
+    // Muted: silent whatever the levels, while the music goes on.
+    virtual void setMuted(bool /*muted*/) {}
+    // Paused: silent, and the music holds its place until resumed.
+    virtual void setPaused(bool /*paused*/) {}
 };
 
 // The engine in use. Until one is installed a silent engine answers (nothing plays).

@@ -65,6 +65,10 @@ void AudioOutput::start() {
     SDL_PauseAudioDevice(m_device, 0);
 }
 
+void AudioOutput::setPaused(bool paused) {
+    SDL_PauseAudioDevice(m_device, paused ? 1 : 0);
+}
+
 AudioOutput::Lock::Lock(const AudioOutput& output) : m_device(output.m_device) {
     SDL_LockAudioDevice(m_device);
 }

@@ -21,6 +21,8 @@ public:
     int sampleRateHz() const { return m_spec.freq; }
     int bufferFrames() const { return m_spec.samples; }
     void start();
+    // A paused stream calls no callback: nothing is rendered and nothing moves on.
+    void setPaused(bool paused);
 
     // Holds the audio thread out of the callback for the lifetime of the lock.
     class Lock {

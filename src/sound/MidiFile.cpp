@@ -36,10 +36,17 @@ std::optional<std::vector<QByteArrayView>> trackChunks(const QByteArray& file) {
     return tracks;
 }
 
-// Reads the events of one track in order, keeping running status.
+// A set-tempo meta event: from this tick on, a quarter note lasts this many microseconds.
+struct TempoChange {
+    std::uint64_t tick = 0;
+    std::uint32_t quarterMicroseconds = 0;
+};
+
+// Reads the events of one track in order, keeping running status and the tick reached.
 class TrackReader {
 public:
-    explicit TrackReader(QByteArrayView track) : m_track(track) {}
+    explicit TrackReader(QByteArrayView track, std::vector<TempoChange>* tempos = nullptr)
+        : m_track(track), m_tempos(tempos) {}
 
     // Advances to the next channel message; false at the end or at anything malformed.
     bool nextChannelMessage(int& status, std::array<int, 2>& data) {
@@ -89,21 +96,46 @@ private:
 
     // Meta and system-exclusive events carry a length; they end running status.
     bool skipSystemEvent() {
-        if (m_status == 0xFF && m_at++ >= m_track.size())
-            return false;
+        constexpr int SetTempo = 0x51;
+        int metaType = -1;
+        if (m_status == 0xFF) {
+            if (m_at >= m_track.size())
+                return false;
+            metaType = byte(m_at++);
+        }
         std::uint32_t length = 0;
         if (!variableLength(&length) || length > m_track.size() - m_at)
             return false;
+        if (metaType == SetTempo && length == 3 && m_tempos != nullptr)
+            m_tempos->push_back({m_tick, bigEndian(m_track, m_at, 3)});
         m_at += length;
         m_status = 0;
         return true;
     }
 
     QByteArrayView m_track;
+    std::vector<TempoChange>* m_tempos;
     qsizetype m_at = 0;
     int m_status = 0;
     std::uint64_t m_tick = 0;
 };
+
+// Milliseconds from the start to the given tick under the tempo changes (sorted by tick);
+// 120 beats a minute until the first change.
+double ticksToMs(std::uint64_t endTick, const std::vector<TempoChange>& tempos, int division) {
+    constexpr double DefaultQuarterMicroseconds = 500000.0;
+    double ms = 0.0;
+    std::uint64_t tick = 0;
+    double quarterMicroseconds = DefaultQuarterMicroseconds;
+    for (const TempoChange& change : tempos) {
+        if (change.tick >= endTick)
+            break;
+        ms += static_cast<double>(change.tick - tick) * quarterMicroseconds / 1000.0 / division;
+        tick = change.tick;
+        quarterMicroseconds = change.quarterMicroseconds;
+    }
+    return ms + static_cast<double>(endTick - tick) * quarterMicroseconds / 1000.0 / division;
+}
 
 void addOnce(std::vector<Instrument>& instruments, const Instrument& instrument) {
     if (std::find(instruments.begin(), instruments.end(), instrument) == instruments.end())
@@ -161,6 +193,26 @@ std::optional<int> MidiDivision(const QByteArray& file) {
     if (!tracks || tracks->empty())
         return std::nullopt;
     return division;
+}
+
+std::optional<double> MidiLengthMs(const QByteArray& file) {
+    const std::optional<int> division = MidiDivision(file);
+    if (!division)
+        return std::nullopt;
+    const auto tracks = trackChunks(file);
+    std::vector<TempoChange> tempos;
+    std::uint64_t endTick = 0;
+    for (QByteArrayView track : *tracks) {
+        TrackReader reader(track, &tempos);
+        int status = 0;
+        std::array<int, 2> data{};
+        while (reader.nextChannelMessage(status, data)) {
+        }
+        endTick = std::max(endTick, reader.tick());
+    }
+    std::stable_sort(tempos.begin(), tempos.end(),
+                     [](const TempoChange& a, const TempoChange& b) { return a.tick < b.tick; });
+    return ticksToMs(endTick, tempos, *division);
 }
 
 std::vector<Instrument> MidiInstruments(const QByteArray& file) {

@@ -13,6 +13,10 @@ namespace sound {
 // count sixteenths by.
 std::optional<int> MidiDivision(const QByteArray& file);
 
+// How long the piece lasts up to its last event, by its tempo changes, in milliseconds; nothing
+// when the data is not a playable file. Reading a track stops quietly at anything malformed.
+std::optional<double> MidiLengthMs(const QByteArray& file);
+
 // A General MIDI sound: bank 128 is the drum kits of channel 10.
 struct Instrument {
     int bank = 0;

@@ -25,7 +25,6 @@ public:
     // is more than that buffer ahead of the clock; returns how many frames it has fallen
     // behind, which the caller renders and drops to catch up.
     std::int64_t framesBehind(int bufferFrames);
-
     // Forgets the frames handed out so far: the next buffer starts the clock again, from
     // whenever it comes.
     void restart() { m_framesOut = -1; }

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace sound {
@@ -127,6 +128,26 @@ void SdlAudioEngine::playWave(const QString& path) {
     m_voice = WaveVoice{path, std::move(samples), 0};
 }
 
+void SdlAudioEngine::setLevels(float musicGain, float effectsGain) {
+    m_musicGain = musicGain;
+    m_effectsGain = effectsGain;
+}
+
+void SdlAudioEngine::setMuted(bool muted) {
+    m_muted = muted;
+}
+
+void SdlAudioEngine::setPaused(bool paused) {
+    waitUntilReady();
+    if (!m_output || !m_output->isOpen())
+        return;
+    if (!paused && m_pace) {
+        AudioOutput::Lock lock(*m_output);
+        m_pace->restart();
+    }
+    m_output->setPaused(paused);
+}
+
 QString SdlAudioEngine::soundingWave() const {
     waitUntilReady();
     if (!m_output || !m_output->isOpen())
@@ -155,6 +176,8 @@ void SdlAudioEngine::render(float* stereo, int frames) {
         m_synth->render(stereo, frames);
     else
         std::memset(stereo, 0, sizeof(float) * 2 * static_cast<std::size_t>(frames));
+    const std::size_t count = 2 * static_cast<std::size_t>(frames);
+    applyLevel(stereo, count, m_musicGain);
     if (m_player) {
         // The player reads the file on its first step here, and only then knows its length.
         if (m_playerEndTick == 0)
@@ -162,7 +185,20 @@ void SdlAudioEngine::render(float* stereo, int frames) {
         m_playerTick =
             std::min(fluid_player_get_current_tick(m_player.get()), m_playerEndTick.load());
     }
-    mixWave(stereo, 2 * static_cast<std::size_t>(frames));
+    mixWave(stereo, count);
+    if (m_muted)
+        std::memset(stereo, 0, sizeof(float) * count);
+    float peak = 0.0f;
+    for (std::size_t i = 0; i < count; ++i)
+        peak = std::max(peak, std::abs(stereo[i]));
+    m_lastPeak = peak;
+}
+
+void SdlAudioEngine::applyLevel(float* stereo, std::size_t count, float gain) {
+    if (gain == 1.0f)
+        return;
+    for (std::size_t i = 0; i < count; ++i)
+        stereo[i] *= gain;
 }
 
 void SdlAudioEngine::mixWave(float* stereo, std::size_t count) {
@@ -170,8 +206,9 @@ void SdlAudioEngine::mixWave(float* stereo, std::size_t count) {
         return;
     const Samples& samples = *m_voice.samples;
     const std::size_t mixed = std::min(count, samples.size() - m_voice.next);
+    const float gain = m_effectsGain;
     for (std::size_t i = 0; i < mixed; ++i)
-        stereo[i] = std::clamp(stereo[i] + samples[m_voice.next + i], -1.0f, 1.0f);
+        stereo[i] = std::clamp(stereo[i] + gain * samples[m_voice.next + i], -1.0f, 1.0f);
     m_voice.next += mixed;
 }
 

@@ -34,12 +34,17 @@ public:
     bool midiPlaying() const override;
     std::int32_t midiPositionSixteenths() const override;
     void playWave(const QString& path) override;
+    void setLevels(float musicGain, float effectsGain) override;
+    void setMuted(bool muted) override;
+    void setPaused(bool paused) override;
 
     // The path of the effect still sounding; empty when the effect voice is silent.
     QString soundingWave() const;
     // Blocks until the device is open, the SoundFont loaded and a piece asked for meanwhile
     // started.
     void waitUntilReady() const;
+    // The largest sample magnitude of the last buffer rendered (a level meter).
+    float lastBufferPeak() const { return m_lastPeak; }
 
 private:
     struct PlayerDeleter {
@@ -66,6 +71,7 @@ private:
     void render(float* stereo, int frames);
     void renderAndDrop(std::int64_t frames);
     void mixWave(float* stereo, std::size_t count);
+    void applyLevel(float* stereo, std::size_t count, float gain);
 
     std::shared_future<void> m_started;
     // Held by every music command and by the worker while it starts a waiting piece.
@@ -86,6 +92,10 @@ private:
     std::atomic<int> m_playerTick{0};
     std::atomic<int> m_playerEndTick{0};
     WaveVoice m_voice;
+    std::atomic<float> m_musicGain{1.0f};
+    std::atomic<float> m_effectsGain{1.0f};
+    std::atomic<bool> m_muted{false};
+    std::atomic<float> m_lastPeak{0.0f};
 };
 
 } // namespace sound

@@ -1,6 +1,7 @@
 #include "sound/Synthesizer.h"
 
 #include "sound/SoundFont.h"
+#include "state/PlayerOptions.h"
 
 #include <QFile>
 #include <algorithm>
@@ -51,7 +52,7 @@ Synthesizer::Synthesizer(double sampleRateHz) {
     // Linear interpolation costs a third of the default fourth-order one; with these samples
     // the difference stays some 45 dB below the music.
     fluid_synth_set_interp_method(m_synth.get(), -1, FLUID_INTERP_LINEAR);
-    const QString soundFont = FindSoundFont();
+    const QString soundFont = FindSoundFont(QVN::CurrentOptions().soundFont);
     // No preset reset: it would select the piano on every channel and so load its samples,
     // which most pieces never play.
     if (!soundFont.isEmpty())

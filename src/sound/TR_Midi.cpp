@@ -1,16 +1,51 @@
 #include "sound/TR_Midi.h"
 
 #include "platform/GameFiles.h"
+#include "platform/Pacing.h"
 #include "sound/AudioEngine.h"
+#include "sound/MidiFile.h"
 #include "state/GameState.h"
 
+#include <QFile>
+#include <algorithm>
+#include <limits>
+#include <optional>
+
 namespace TR_Midi {
+namespace {
+
+// Time for the sound to start and the last notes to die away, beyond the piece's length.
+constexpr double kLengthRoomMs = 1000.0;
+constexpr int kWaitStepMs = 50;
+
+// When the open piece started and the longest it may count as playing.
+struct PieceTime {
+    double startedMs = 0.0;
+    double lengthMs = 0.0;
+};
+
+PieceTime& openPiece() {
+    static PieceTime piece;
+    return piece;
+}
+
+// A file that cannot be read as MIDI has no length to go by; only the caller's ceiling holds.
+double allowedLengthMs(const QString& path) {
+    QFile file(path);
+    const std::optional<double> length =
+        file.open(QIODevice::ReadOnly) ? sound::MidiLengthMs(file.readAll()) : std::nullopt;
+    return length ? *length + kLengthRoomMs : std::numeric_limits<double>::infinity();
+}
+
+} // namespace
 
 void PlayMidi(const QString& name) {
     CloseMidi();
     if (name.isEmpty())
         return;
-    sound::Engine().playMidiFile(platform::GameFilePath(name));
+    const QString path = platform::GameFilePath(name);
+    openPiece() = {platform::PacedClockMs(), allowedLengthMs(path)};
+    sound::Engine().playMidiFile(path);
 }
 
 void CloseMidi() {
@@ -24,6 +59,17 @@ void KeepMidiPlaying() {
 
 bool IsMidiPlaying() {
     return sound::Engine().midiPlaying();
+}
+
+bool MidiPlayingWithin(int ceilingMs) {
+    const double playedMs = platform::PacedClockMs() - openPiece().startedMs;
+    return IsMidiPlaying() &&
+           playedMs < std::min(openPiece().lengthMs, static_cast<double>(ceilingMs));
+}
+
+void WaitForMidiEnd(int ceilingMs) {
+    while (MidiPlayingWithin(ceilingMs))
+        platform::Sleep(kWaitStepMs);
 }
 
 std::int32_t GetMidiPosition() {

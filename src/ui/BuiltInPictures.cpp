@@ -1,13 +1,15 @@
 #include "ui/BuiltInPictures.h"
 
+#include "ui/PictureFiles.h"
+
 #include <QPainter>
 
 namespace ui {
 
 QPixmap BuiltInPicture(const QString& name, QSize placeholderSize) {
-    QPixmap picture(QStringLiteral(":/builtin/") + name + QStringLiteral(".png"));
+    const QImage picture(QStringLiteral(":/builtin/") + name + QStringLiteral(".png"));
     if (!picture.isNull())
-        return picture;
+        return EnlargedToStageScale(picture);
     QPixmap placeholder(placeholderSize);
     placeholder.fill(QColor(0xC0, 0xC0, 0xC0));
     QPainter painter(&placeholder);

@@ -1,6 +1,8 @@
 #include "ui/Lines.h"
 
 #include "platform/Pacing.h"
+#include "state/PlayerOptions.h"
+#include "ui/Backlog.h"
 #include "ui/ClickableLabel.h"
 #include "ui/HeldCtrl.h"
 #include "ui/ImageControl.h"
@@ -8,6 +10,8 @@
 #include "ui/MainPicture.h"
 
 #include <QPushButton>
+#include <QTimer>
+#include <algorithm>
 
 namespace QVN {
 namespace {
@@ -23,12 +27,39 @@ QString spokenLine(const QString& speaker, const QString& text) {
            QStringLiteral("「") + text + QStringLiteral("」");
 }
 
+// With auto-forward on, a fully shown line goes on by itself after the chosen time, unless the
+// player is reading back earlier lines then: the time starts again when the backlog closes.
+class AutoForward {
+public:
+    AutoForward() {
+        const int seconds = CurrentOptions().autoForwardSeconds;
+        if (seconds <= 0)
+            return;
+        m_timer.setSingleShot(true);
+        m_timer.setInterval(platform::TimerInterval(seconds * 1000));
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (ui::BacklogOpen())
+                m_timer.start();
+            else
+                MessageAdvanced = kTrue;
+        });
+        m_timer.start();
+    }
+
+private:
+    QTimer m_timer;
+};
+
 // Clicks and keys handled before the reset count for nothing.
 void waitForPlayer() {
     MessageAdvanced = kFalse;
     messageWindow().setWaiting(MainMessage::Waiting::Line);
+    ui::RecordLine(messageWindow().Label1->text());
+    const AutoForward autoForward;
     const ui::HeldCtrlSkip heldCtrl;
-    platform::WaitUntil([&heldCtrl] { return MessageAdvanced != kFalse || heldCtrl.advances(); });
+    platform::WaitUntil([&heldCtrl] {
+        return (MessageAdvanced != kFalse || heldCtrl.advances()) && !ui::BacklogOpen();
+    });
     if (SharedForm<MainMessage>::IsLoaded())
         messageWindow().setWaiting(MainMessage::Waiting::Nothing);
 }
@@ -45,16 +76,23 @@ void setMouthVisible(bool visible) {
         SharedForm<MainPicture>::get().Face[2]->setVisible(visible);
 }
 
-// One open-and-closed mouth cycle per five characters, and one more. Ctrl stops it after the
-// running cycle; a player skipping with Ctrl held sees no mouth at all.
+// One open-and-closed mouth cycle per five characters, and one more, never more than a long
+// line of the story gets (a pasted name of thousands of characters cannot hold the story); a
+// fast pace halves each phase, an instant one shows the line whole at once. Ctrl stops it after
+// the running cycle; a player skipping with Ctrl held sees no mouth at all.
 void animateMouth(qsizetype characters) {
-    const qsizetype cycles = characters / 5;
+    const TextPace pace = CurrentOptions().textPace;
+    if (pace == TextPace::Instant)
+        return;
+    const int divisor = pace == TextPace::Fast ? 2 : 1;
+    constexpr qsizetype kMostCycles = 60;
+    const qsizetype cycles = std::min(characters / 5, kMostCycles);
     for (qsizetype cycle = 0; cycle <= cycles && !ui::SkippingHeld(); ++cycle) {
         setMouthVisible(true);
-        platform::Sleep(100);
+        platform::Sleep(100 / divisor);
         platform::DoEvents();
         setMouthVisible(false);
-        platform::Sleep(120);
+        platform::Sleep(120 / divisor);
         platform::DoEvents();
         if (SkipTalk || ui::CtrlHeld())
             break;

@@ -1,11 +1,13 @@
 #include "ui/MainMessage.h"
 
 #include "state/GameState.h"
+#include "ui/Backlog.h"
 #include "ui/ClickableLabel.h"
 #include "ui/GameFont.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QWheelEvent>
 #include <QWindow>
 
 namespace {
@@ -88,10 +90,20 @@ void MainMessage::keyPressEvent(QKeyEvent* event) {
     // keyboard state instead (ui/HeldCtrl.h).
     if (event->key() == Qt::Key_Control && event->isAutoRepeat())
         return;
+    if (event->key() == Qt::Key_PageUp) {
+        ui::OpenBacklog(*this);
+        return;
+    }
     Qt::KeyboardModifiers shift = event->modifiers();
     // Pressing Ctrl itself reports the modifier on some systems and not on others.
     if (event->key() == Qt::Key_Control)
         shift |= Qt::ControlModifier;
     const int keyCode = event->key() == Qt::Key_unknown ? 0 : event->key();
     Form_KeyDown(keyCode, shift);
+}
+
+void MainMessage::wheelEvent(QWheelEvent* event) {
+    if (event->angleDelta().y() > 0)
+        ui::OpenBacklog(*this);
+    event->accept();
 }

@@ -37,6 +37,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Wheel up (or Page Up) reads back the lines already shown.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     Waiting m_waiting = Waiting::Nothing;

@@ -1,5 +1,6 @@
 #include "ui/MainPicture.h"
 
+#include "sound/SoundLevels.h"
 #include "sound/TR_Midi.h"
 #include "ui/ClickWatcher.h"
 #include "ui/GameTimer.h"
@@ -24,6 +25,11 @@ MainPicture::MainPicture() {
     Timer1 = new GameTimer(this, 1000);
     connect(Timer1, &QTimer::timeout, this, &MainPicture::Timer1_Timer);
     connect(new ClickWatcher(*this), &ClickWatcher::clicked, this, &MainPicture::Form_Click);
+}
+
+MainPicture::~MainPicture() {
+    if (m_soundHeld)
+        sound::SetSoundPaused(false);
 }
 
 void MainPicture::setPicture(const QString& key) {
@@ -52,7 +58,13 @@ void MainPicture::Form_GotFocus() {
 }
 
 void MainPicture::Form_Resize() {
-    if (windowState() & Qt::WindowMinimized) {
+    // Nobody listens to a minimised game: the sound holds until the stage is back.
+    const bool minimised = windowState() & Qt::WindowMinimized;
+    if (minimised != m_soundHeld) {
+        m_soundHeld = minimised;
+        sound::SetSoundPaused(minimised);
+    }
+    if (minimised) {
         if (SharedForm<MainMessage>::IsLoaded())
             SharedForm<MainMessage>::get().hide();
     } else if (!(windowState() & Qt::WindowMaximized)) {

@@ -26,6 +26,7 @@ class MainPicture : public GameForm {
     Q_OBJECT
 public:
     MainPicture();
+    ~MainPicture() override;
 
     // Replaces the background picture whole with key + ".p42"; the empty key clears it.
     void setPicture(const QString& key);
@@ -47,4 +48,5 @@ protected:
 private:
     QPixmap m_picture;
     QString m_pictureKey;
+    bool m_soundHeld = false;
 };

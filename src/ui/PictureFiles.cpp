@@ -2,17 +2,52 @@
 
 #include "platform/GameFiles.h"
 
+#include <QGuiApplication>
 #include <QImageReader>
+#include <algorithm>
+#include <cmath>
 
 namespace ui {
+namespace {
+
+constexpr int kLargestDrawnScale = 3;
+
+QImage readPicture(const QString& key) {
+    // The ".p42" extension says nothing of the format: let the reader look at the content.
+    QImageReader reader(platform::PictureFilePath(key));
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
+}
+
+// The whole factor the windows are drawn at: pictures drawn for it stay sharp.
+int stageScale() {
+    const double ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    return std::clamp(static_cast<int>(std::ceil(ratio - 0.01)), 1, kLargestDrawnScale);
+}
+
+} // namespace
 
 QPixmap LoadPicture(const QString& key) {
     if (key.isEmpty())
         return {};
-    // The ".p42" extension says nothing of the format: let the reader look at the content.
-    QImageReader reader(platform::PictureFilePath(key));
-    reader.setDecideFormatFromContent(true);
-    return QPixmap::fromImage(reader.read());
+    const int scale = stageScale();
+    QImage picture;
+    if (scale > 1)
+        picture = readPicture(key + QStringLiteral("@%1x").arg(scale));
+    if (picture.isNull())
+        return EnlargedToStageScale(readPicture(key));
+    picture.setDevicePixelRatio(scale);
+    return QPixmap::fromImage(picture);
+}
+
+QPixmap EnlargedToStageScale(QImage picture) {
+    const int scale = stageScale();
+    if (scale > 1 && !picture.isNull()) {
+        picture =
+            picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        picture.setDevicePixelRatio(scale);
+    }
+    return QPixmap::fromImage(picture);
 }
 
 } // namespace ui

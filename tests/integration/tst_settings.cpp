@@ -16,6 +16,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QtTest>
 
 namespace {
@@ -67,6 +68,8 @@ private slots:
     void acceptedSaveStoresTheScenesKeys();
     void declineAndCloseBoxStoreNothing();
     void savePromptAlternatesItsFrames();
+    void fullDiskSaveSaysSoAndKeepsTheEarlierSave();
+    void acceptedSaveKeepsTheLastGoodFile();
 
 private:
     std::unique_ptr<TestEnvironment> m_environment;
@@ -79,6 +82,7 @@ void SettingsTest::init() {
 }
 
 void SettingsTest::cleanup() {
+    platform::LimitSettingsSpace(-1);
     SharedForm<SetProp>::Unload();
     SharedForm<SaveForm>::Unload();
     m_environment.reset();
@@ -285,6 +289,50 @@ void SettingsTest::savePromptAlternatesItsFrames() {
     }
     // One alternate tick in five on average shows the rare frame.
     QVERIFY2(rare > 8 && rare < 35, qPrintable(QString::number(rare)));
+}
+
+void SettingsTest::fullDiskSaveSaysSoAndKeepsTheEarlierSave() {
+    storeEarlierSave();
+    QVERIFY(platform::FlushSettings());
+    platform::LimitSettingsSpace(0);
+    MessageBoxAnswerer boxes;
+    boxes.presses = QStringList{"もう一度記録する", "記録せずに進む"};
+    ScriptedPlayer player;
+    QVN::SavePoint("Scene5");
+    QCOMPARE(player.saveAnswers, QList<bool>{true});
+    QCOMPARE(boxes.captions, QStringList(2, "Quorvin SaveForm"));
+    QVERIFY2(boxes.texts.value(0).startsWith("ディスクの空き容量が足りないため"),
+             qPrintable(boxes.texts.value(0)));
+    QVERIFY(boxes.texts.value(0).endsWith("前回の記録はそのまま残っています。"));
+    QCOMPARE(savedPoint(), kEarlierSave);
+    // Nothing unwritten may reach the file later, when there is room again.
+    platform::LimitSettingsSpace(-1);
+    QVERIFY(platform::FlushSettings());
+    QSettings file(platform::SettingsFilePath(QVN::kSettingsApp), QSettings::IniFormat);
+    QCOMPARE(file.value("Quorvin/FormColor").toString(), kEarlierSave[0]);
+
+    // Trying again once there is room stores the save.
+    platform::LimitSettingsSpace(0);
+    boxes.presses.clear();
+    boxes.onBox = [] { platform::LimitSettingsSpace(-1); };
+    QVN::CandidateHeroine = {0, 2, 5, 8};
+    QVN::SavePoint("Scene5");
+    QCOMPARE(boxes.captions.size(), 3);
+    QCOMPARE(savedPoint(), (QStringList{"105", "2", "5"}));
+    QCOMPARE(QSettings(platform::SettingsFilePath(QVN::kSettingsApp), QSettings::IniFormat)
+                 .value("Quorvin/FormColor")
+                 .toString(),
+             QString("105"));
+}
+
+void SettingsTest::acceptedSaveKeepsTheLastGoodFile() {
+    storeEarlierSave();
+    QVERIFY(platform::FlushSettings());
+    ScriptedPlayer player;
+    QVN::SavePoint("Scene0");
+    QCOMPARE(savedPoint(), (QStringList{"100", "0", "0"}));
+    QSettings backup(platform::SettingsBackupPath(QVN::kSettingsApp), QSettings::IniFormat);
+    QCOMPARE(backup.value("Quorvin/FormColor").toString(), kEarlierSave[0]);
 }
 
 QTEST_MAIN(SettingsTest)

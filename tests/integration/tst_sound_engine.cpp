@@ -1,7 +1,9 @@
 #include "sound/SdlAudioEngine.h"
+#include "sound/SoundFont.h"
 #include "sound/TR_Midi.h"
 #include "sound/TR_WAV.h"
 #include "state/GameState.h"
+#include "state/PlayerOptions.h"
 #include "support/SoundFixtures.h"
 #include "support/TestEnvironment.h"
 
@@ -51,6 +53,9 @@ private slots:
     void aPieceAskedForBeforeTheSoundFontPlaysOnceItIsIn();
     void aNewEffectReplacesTheOneStillSounding();
     void stopSignalsStillEndTheProgram();
+    void effectVolumeScalesTheMixedLevel();
+    void musicVolumeScalesTheSynthesisedLevel();
+    void pausedMusicHoldsItsPosition();
 
 private:
     TestEnvironment m_environment;
@@ -70,6 +75,7 @@ void SoundEngineTest::initTestCase() {
                       MidiFileOfSixteenths(DivisionTicks, QuarterMicroseconds, 4).chopped(5)));
     QVERIFY(WriteFile(data.filePath("ding.wav"), WaveFileOfTone(300)));
     QVERIFY(WriteFile(data.filePath("dong.wav"), WaveFileOfTone(300, 11025)));
+    QVERIFY(WriteFile(data.filePath("long.wav"), WaveFileOfTone(1200)));
     m_previousDirectory = QDir::currentPath();
     QDir::setCurrent(m_data.path());
 
@@ -88,6 +94,9 @@ void SoundEngineTest::cleanupTestCase() {
 }
 
 void SoundEngineTest::cleanup() {
+    m_engine->setLevels(1.0f, 1.0f);
+    m_engine->setMuted(false);
+    m_engine->setPaused(false);
     TR_Midi::CloseMidi();
     QVN::CurrentMidi.clear();
 }
@@ -181,6 +190,75 @@ void SoundEngineTest::stopSignalsStillEndTheProgram() {
     struct sigaction current {};
     QCOMPARE(sigaction(SIGTERM, nullptr, &current), 0);
     QVERIFY(current.sa_handler == SIG_DFL);
+}
+
+namespace {
+
+// The loudest sample the engine renders over the given time, from a few buffers on (those
+// rendered before a change of level are still queued).
+float loudestOver(const sound::SdlAudioEngine& engine, int durationMs) {
+    QTest::qWait(80);
+    float loudest = 0.0f;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < durationMs) {
+        loudest = std::max(loudest, engine.lastBufferPeak());
+        QTest::qWait(2);
+    }
+    return loudest;
+}
+
+} // namespace
+
+void SoundEngineTest::effectVolumeScalesTheMixedLevel() {
+    TR_WAV::PlayWave("long.wav");
+    const float full = loudestOver(*m_engine, 150);
+    QVERIFY(full > 0.1f);
+    m_engine->setLevels(1.0f, QVN::VolumeGain(-12));
+    const float quieter = loudestOver(*m_engine, 150);
+    QVERIFY2(std::abs(quieter / full - 0.251f) < 0.02f,
+             qPrintable(QString::number(quieter / full)));
+    m_engine->setMuted(true);
+    QCOMPARE(loudestOver(*m_engine, 100), 0.0f);
+    m_engine->setMuted(false);
+    m_engine->setLevels(1.0f, QVN::VolumeGain(QVN::kSilentDb));
+    QCOMPARE(loudestOver(*m_engine, 100), 0.0f);
+}
+
+void SoundEngineTest::musicVolumeScalesTheSynthesisedLevel() {
+    if (!QFileInfo::exists(sound::FindSoundFont()))
+        QSKIP("no General MIDI SoundFont installed");
+    const QDir data(m_data.path());
+    QVERIFY(WriteFile(data.filePath("long tune.mid"),
+                      MidiFileOfSixteenths(DivisionTicks, QuarterMicroseconds, 400)));
+    QVERIFY(waitFor([this] { return m_engine->soundingWave().isEmpty(); }, 3000));
+    TR_Midi::PlayMidi("long tune.mid");
+    const float full = loudestOver(*m_engine, 600);
+    QVERIFY(full > 0.01f);
+    m_engine->setLevels(QVN::VolumeGain(-12), 1.0f);
+    const float quieter = loudestOver(*m_engine, 600);
+    // Notes differ a little from one to the next: the level is measured over several.
+    QVERIFY2(quieter / full > 0.15f && quieter / full < 0.4f,
+             qPrintable(QString::number(quieter / full)));
+    m_engine->setLevels(QVN::VolumeGain(QVN::kSilentDb), 1.0f);
+    QCOMPARE(loudestOver(*m_engine, 100), 0.0f);
+    QVERIFY(TR_Midi::IsMidiPlaying());
+}
+
+// Minimising the stage pauses the sound; the karaoke game reads the position afterwards, so it
+// must go on from where it was, not jump by the time spent paused.
+void SoundEngineTest::pausedMusicHoldsItsPosition() {
+    TR_Midi::PlayMidi("tune.mid");
+    QVERIFY(waitFor([] { return TR_Midi::GetMidiPosition() >= 4; }, 3000));
+    m_engine->setPaused(true);
+    QTest::qWait(30);
+    const int held = TR_Midi::GetMidiPosition();
+    QTest::qWait(400);
+    QCOMPARE(TR_Midi::GetMidiPosition(), held);
+    m_engine->setPaused(false);
+    QVERIFY(waitFor([held] { return TR_Midi::GetMidiPosition() > held; }, 3000));
+    // 400 ms are 16 sixteenths of this tune: resuming must not skip them.
+    QCOMPARE_LT(TR_Midi::GetMidiPosition(), held + 8);
 }
 
 QTEST_MAIN(SoundEngineTest)

@@ -121,6 +121,9 @@ void StoryTextTest::routesReadWellWithEmptyCompanyNames() {
     TestEnvironment environment;
     FakeAudioEngine& audio = FakeAudioEngine::install();
     StoryPlaythrough game(audio, answers, false);
+    // Every job cleared: this reads the story, not the board game, and a lost game would end
+    // the run in the game-over window.
+    game.player().boardGame().setGoal(BoardGamePlayer::Goal::Clear);
     QVN::StoryProcedures story = QVN::GameStory();
     story.ShowSettings = &settingsWithEmptyCompanyBoxes;
 

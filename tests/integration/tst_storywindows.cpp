@@ -128,8 +128,8 @@ private slots:
     void linesShowTheirSpeakerLabels_data();
     void linesShowTheirSpeakerLabels();
     void clicksDuringTheAnimationDoNotEndTheWait();
-    void speechAnimatesOneCyclePerFiveCharactersAndOneMore_data();
-    void speechAnimatesOneCyclePerFiveCharactersAndOneMore();
+    void speechAnimatesOneCyclePerFiveCharactersAndOneMoreUpToALongLine_data();
+    void speechAnimatesOneCyclePerFiveCharactersAndOneMoreUpToALongLine();
     void ctrlCutsOnlyTheRunningSpeechShort();
     void onlyTheTextAndKeysAdvance();
     void heldCtrlSkipsUntilReleased();
@@ -209,15 +209,19 @@ void StoryWindowsTest::clicksDuringTheAnimationDoNotEndTheWait() {
     QVERIFY2(lastClickGiven, "the speech returned before the click after its animation");
 }
 
-void StoryWindowsTest::speechAnimatesOneCyclePerFiveCharactersAndOneMore_data() {
+void StoryWindowsTest::speechAnimatesOneCyclePerFiveCharactersAndOneMoreUpToALongLine_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("cycles");
     QTest::newRow("4 characters") << "あいうえ" << 1;
     QTest::newRow("5 characters") << "あいうえお" << 2;
     QTest::newRow("40 characters") << QString(40, QChar(0x3042)) << 9;
+    // A pasted name of any length must not hold the story for minutes.
+    QTest::newRow("300 characters") << QString(300, QChar(0x3042)) << 61;
+    QTest::newRow("a 100,000-character name")
+        << QString(100000, QChar(0x3042)) + QStringLiteral("くん、おはよう。") << 61;
 }
 
-void StoryWindowsTest::speechAnimatesOneCyclePerFiveCharactersAndOneMore() {
+void StoryWindowsTest::speechAnimatesOneCyclePerFiveCharactersAndOneMoreUpToALongLine() {
     QFETCH(QString, text);
     QFETCH(int, cycles);
     ShowCounter mouth(stage().Face[2]);

@@ -21,7 +21,16 @@ private:
                 continue;
             m_owner.captions << box->windowTitle();
             m_owner.texts << box->text();
+            if (m_owner.onBox)
+                m_owner.onBox();
             QAbstractButton* button = box->defaultButton();
+            if (!m_owner.presses.isEmpty()) {
+                const QString text = m_owner.presses.takeFirst();
+                for (QAbstractButton* candidate : box->buttons()) {
+                    if (candidate->text() == text)
+                        button = candidate;
+                }
+            }
             if (!button && !box->buttons().isEmpty())
                 button = box->buttons().first();
             if (button)

@@ -2,9 +2,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // Answers the message boxes the game shows while a test runs: each one is recorded (caption,
-// then text) and accepted with its default button.
+// then text) and answered with the next button of presses, else its default button.
 class MessageBoxAnswerer {
 public:
     MessageBoxAnswerer();
@@ -14,6 +15,10 @@ public:
 
     QStringList captions;
     QStringList texts;
+    // Button texts to press in the coming boxes, in order; then the default button.
+    QStringList presses;
+    // Runs as each box is seen, before it is answered.
+    std::function<void()> onBox;
 
 private:
     class Watcher;

@@ -7,6 +7,8 @@
 #include "platform/SettingsStore.h"
 #include "sound/TR_Midi.h"
 #include "state/GameState.h"
+#include "state/PlayerOptions.h"
+#include "ui/Backlog.h"
 
 TestEnvironment::TestEnvironment(double paceScale, std::uint64_t seed) {
     platform::SetSettingsDirectory(m_settings.path());
@@ -16,6 +18,8 @@ TestEnvironment::TestEnvironment(double paceScale, std::uint64_t seed) {
     platform::SetShutdownStep(&TR_Midi::CloseMidi);
     platform::RegisterGameFonts();
     QVN::ResetGameState();
+    QVN::SetCurrentOptions({});
+    ui::ClearBacklog();
 }
 
 TestEnvironment::~TestEnvironment() {

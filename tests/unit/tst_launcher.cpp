@@ -1,11 +1,15 @@
 #include "core/Main.h"
 #include "launcher/LauncherWindow.h"
+#include "launcher/OptionsDialog.h"
+#include "launcher/StoreCheck.h"
 #include "platform/GameFiles.h"
 #include "platform/Processes.h"
+#include "platform/SettingsStore.h"
 #include "state/SettingsKeys.h"
 #include "support/MessageBoxes.h"
 #include "support/TestEnvironment.h"
 
+#include <QComboBox>
 #include <QtTest>
 
 namespace {
@@ -32,6 +36,9 @@ private slots:
     void launcherHandsOverToTheMainExecutable();
     void failedStartTakesTheHandshakeBack();
     void executableNamesMapBesideTheRunningOne();
+    void optionsDialogShowsTheStoredOptionsAndKeepsKeyboardChoices();
+    void unwritableStoreStopsTheLaunchAndSaysWhy_data();
+    void unwritableStoreStopsTheLaunchAndSaysWhy();
 };
 
 void LauncherTest::launcherHandsOverToTheMainExecutable() {
@@ -60,6 +67,63 @@ void LauncherTest::executableNamesMapBesideTheRunningOne() {
     QCOMPARE(QFileInfo(platform::ExecutablePath("QVN.EXE")).absolutePath(), here);
     QCOMPARE(QFileInfo(platform::ExecutablePath("qvn_main.exe")).fileName(), QString("QVN_MAIN"));
     QCOMPARE(platform::ExecutablePath("rm"), QString());
+}
+
+void LauncherTest::optionsDialogShowsTheStoredOptionsAndKeepsKeyboardChoices() {
+    TestEnvironment environment;
+    QVN::PlayerOptions stored;
+    stored.stageScale = 2;
+    stored.musicVolumeDb = -6;
+    stored.textPace = QVN::TextPace::Fast;
+    stored.autoForwardSeconds = 3;
+    OptionsDialog dialog(stored);
+    QCOMPARE(dialog.chosen(), stored);
+
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QApplication::setActiveWindow(&dialog);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.stageScale));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QVN::PlayerOptions expected = stored;
+    expected.stageScale = 3;
+    expected.fullScreen = true;
+    expected.musicVolumeDb = QVN::kSilentDb;
+    QCOMPARE(dialog.chosen(), expected);
+}
+
+void LauncherTest::unwritableStoreStopsTheLaunchAndSaysWhy_data() {
+    QTest::addColumn<bool>("diskFull");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder is a file") << false << "その場所にフォルダではなくファイルがあります";
+    QTest::newRow("disk full") << true << "ディスクの空き容量が足りないため";
+}
+
+void LauncherTest::unwritableStoreStopsTheLaunchAndSaysWhy() {
+    QFETCH(bool, diskFull);
+    QFETCH(QString, reason);
+    TestEnvironment environment;
+    const QString folder = QFileInfo(platform::SettingsFilePath(QVN::kSettingsApp)).absolutePath();
+    if (diskFull) {
+        platform::LimitSettingsSpace(0);
+    } else {
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    startSucceeds = true;
+    startedProgram.clear();
+    MessageBoxAnswerer boxes;
+    QVERIFY(!launcher::SettingsStoreReady(nullptr));
+    QVERIFY2(!LauncherWindow::StartGame(), "the handshake never reached the file");
+    QCOMPARE(startedProgram, QString());
+    QCOMPARE(boxes.captions, QStringList{"Quorvin セーブファイル"});
+    QVERIFY2(boxes.texts.value(0).contains(reason), qPrintable(boxes.texts.value(0)));
+    QVERIFY(boxes.texts.value(0).contains(QDir::toNativeSeparators(folder)));
+    platform::LimitSettingsSpace(-1);
+    QFile::remove(folder);
 }
 
 QTEST_MAIN(LauncherTest)

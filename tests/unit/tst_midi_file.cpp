@@ -14,6 +14,8 @@ private slots:
     void divisionIsReadOnlyFromWholeTempoBasedFiles();
     void instrumentsAreTheProgramChangesWithTheirBanks_data();
     void instrumentsAreTheProgramChangesWithTheirBanks();
+    void lengthFollowsTheTempoToTheLastEvent_data();
+    void lengthFollowsTheTempoToTheLastEvent();
 };
 
 void MidiFileTest::divisionIsReadOnlyFromWholeTempoBasedFiles_data() {
@@ -120,6 +122,33 @@ void MidiFileTest::instrumentsAreTheProgramChangesWithTheirBanks() {
     QFETCH(QByteArray, file);
     QFETCH(Instruments, instruments);
     QCOMPARE(sound::MidiInstruments(file), instruments);
+}
+
+void MidiFileTest::lengthFollowsTheTempoToTheLastEvent_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<double>("lengthMs");
+    const QByteArray noteOn("\x00\x90\x3c\x40", 4);
+    const QByteArray quarterThenEnd("\x60\xff\x2f\x00", 4);
+    const QByteArray slowTempo("\x00\xff\x51\x03\x0f\x42\x40", 7);
+    QTest::newRow("120 beats a minute until a tempo")
+        << fileWithTrack(noteOn + QByteArray("\x60\x80\x3c\x00", 4) + quarterThenEnd) << 1000.0;
+    QTest::newRow("a tempo of a second a beat")
+        << fileWithTrack(slowTempo + noteOn + quarterThenEnd) << 1000.0;
+    QTest::newRow("tempo change halfway")
+        << fileWithTrack(noteOn + QByteArray("\x60\xff\x51\x03\x0f\x42\x40", 7) + quarterThenEnd)
+        << 1500.0;
+    QTest::newRow("one enormous pause")
+        << fileWithTrack(noteOn + QByteArray("\x8f\xff\xff\x7f\xff\x2f\x00", 7))
+        << 0x1FFFFFF / 96.0 * 500.0;
+    QTest::newRow("malformed event ends the reading")
+        << fileWithTrack(noteOn + QByteArray("\x60\xf4\x60\x80\x3c\x00", 6)) << 500.0;
+    QTest::newRow("not a MIDI file") << QByteArray("RIFF") << -1.0;
+}
+
+void MidiFileTest::lengthFollowsTheTempoToTheLastEvent() {
+    QFETCH(QByteArray, file);
+    QFETCH(double, lengthMs);
+    QCOMPARE(sound::MidiLengthMs(file).value_or(-1.0), lengthMs);
 }
 
 QTEST_MAIN(MidiFileTest)

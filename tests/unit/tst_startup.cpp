@@ -4,6 +4,7 @@
 #include "support/MessageBoxes.h"
 #include "support/TestEnvironment.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtTest>
 
@@ -37,6 +38,7 @@ private slots:
     void handshakeIsAcceptedOnlyOnceAndExactly_data();
     void handshakeIsAcceptedOnlyOnceAndExactly();
     void refusedStartWritesNothing();
+    void unusableStoreIsNamedInsteadOfTheStartUpError();
     void resumeCodePicksTheChapters_data();
     void resumeCodePicksTheChapters();
     void sceneIdRoundTrips();
@@ -78,6 +80,19 @@ void StartUpTest::refusedStartWritesNothing() {
     QVERIFY(!QVN::AcceptLaunchHandshake());
     platform::FlushSettings();
     QVERIFY(!QFile::exists(platform::SettingsFilePath(QVN::kSettingsApp)));
+}
+
+void StartUpTest::unusableStoreIsNamedInsteadOfTheStartUpError() {
+    TestEnvironment environment;
+    const QString path = platform::SettingsFilePath(QVN::kSettingsApp);
+    QVERIFY(QDir().mkpath(path));
+    MessageBoxAnswerer boxes;
+    QVERIFY(!QVN::AcceptLaunchHandshake());
+    QCOMPARE(boxes.captions, QStringList{"Quorvin セーブファイル"});
+    QCOMPARE(boxes.texts.value(0),
+             QStringLiteral("セーブファイル「%1」を使えません。その場所にファイルではなくフォルダが"
+                            "あります。\nゲームを始められません。")
+                 .arg(QDir::toNativeSeparators(path)));
 }
 
 void StartUpTest::resumeCodePicksTheChapters_data() {

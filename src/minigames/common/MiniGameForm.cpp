@@ -1,6 +1,7 @@
 #include "minigames/common/MiniGameForm.h"
 
 #include "platform/Pacing.h"
+#include "sound/TR_Midi.h"
 #include "state/GameState.h"
 #include "ui/Colours.h"
 #include "ui/GameFont.h"
@@ -33,6 +34,14 @@ void ShowRules(QLabel& label, const QStringList& lines) {
 void WaitForMessageAdvanced() {
     QVN::MessageAdvanced = 0;
     platform::WaitUntil([] { return QVN::MessageAdvanced != 0; });
+}
+
+void PlayFanfareToTheEnd() {
+    // The real fanfare lasts under four seconds.
+    constexpr int kFanfareCeilingMs = 30000;
+    TR_Midi::CloseMidi();
+    TR_Midi::PlayMidi(QStringLiteral("wgfanf.mid"));
+    TR_Midi::WaitForMidiEnd(kFanfareCeilingMs);
 }
 
 } // namespace minigames

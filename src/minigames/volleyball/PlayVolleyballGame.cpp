@@ -104,9 +104,7 @@ void PlayVolleyballGame() {
     // The rooftop tune must not come back once the fanfare is over, or the wait below would
     // never end.
     CurrentMidi.clear();
-    TR_Midi::CloseMidi();
-    TR_Midi::PlayMidi(QStringLiteral("wgfanf.mid"));
-    platform::WaitUntil([] { return !TR_Midi::IsMidiPlaying(); });
+    minigames::PlayFanfareToTheEnd();
 }
 
 } // namespace QVN

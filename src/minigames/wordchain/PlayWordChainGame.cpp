@@ -1,5 +1,6 @@
 #include "minigames/MiniGames.h"
 
+#include "minigames/common/MiniGameForm.h"
 #include "minigames/wordchain/WordChainAttempt.h"
 #include "minigames/wordchain/WordChainThemes.h"
 #include "minigames/wordchain/YamateGame.h"
@@ -160,10 +161,7 @@ void PlayFanfare(YamateGame& window) {
     // The window's timer would start the game's music again as soon as the fanfare ends, and
     // this wait would never see the music stop.
     window.Timer1->setEnabled(false);
-    TR_Midi::CloseMidi();
-    TR_Midi::PlayMidi(QStringLiteral("wgfanf.mid"));
-    while (TR_Midi::IsMidiPlaying())
-        platform::Sleep(50);
+    minigames::PlayFanfareToTheEnd();
 }
 
 } // namespace

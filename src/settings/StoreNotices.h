@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/SettingsStore.h"
+
+#include <QString>
+
+class QWidget;
+
+// What the player is told when the file that keeps names, saves and seen endings cannot be
+// read whole or cannot be written.
+namespace QVN {
+
+// Which file and why, in the player's words.
+QString StoreProblemText(platform::StoreProblem problem);
+
+// Tells the player once per run that the store file did not read whole, where the damaged file
+// was kept, and that play goes on with what could be read. Nothing when it read whole.
+void TellDamagedStore(QWidget* parent);
+
+// Shows why the store cannot be used, followed by what that means for the player.
+void TellStoreProblem(QWidget* parent, platform::StoreProblem problem, const QString& outcome);
+
+} // namespace QVN

@@ -75,6 +75,14 @@ void sayLastLine(const QString& line) {
     TR_Midi::CloseMidi();
 }
 
+// The handshake lets exactly one fresh copy in. It is written only now, after the last line
+// (a close during that line ends the program without it), and taken back if nothing started.
+void restartAtLastSave() {
+    WriteKey(Key::NXTCHK, LaunchToken);
+    if (!platform::StartGameExecutable(QString::fromLatin1(platform::kMainExecutableName)))
+        DeleteKey(Key::NXTCHK);
+}
+
 } // namespace
 
 void GameOver() {
@@ -91,9 +99,8 @@ void GameOver() {
         QStringLiteral("じゃじゃーん！　魔女っ子小夏、参上！　お仕事、間に合わなかったね……。"
                        "でも大丈夫。わたしの魔法で、今のをなかったことにしてあげる！"));
     if (askUndoOrQuit() == Answer::Undo) {
-        WriteKey(Key::NXTCHK, LaunchToken);
         sayLastLine(QStringLiteral("いくよー！　ちちんぷいぷい、今のはなし！　……えいっ！"));
-        platform::StartGameExecutable(QString::fromLatin1(platform::kMainExecutableName));
+        restartAtLastSave();
     } else {
         sayLastLine(QStringLiteral("そっか……。また会いたくなったら、いつでも呼んでね。"
                                    "おつかれさまでした！"));

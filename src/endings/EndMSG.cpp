@@ -53,11 +53,12 @@ EndMSG::EndMSG()
     Label2.setFont(ui::GameFont(11.25, true));
     Label2.setAlignment(Qt::AlignCenter);
     Label2.setStyleSheet(QStringLiteral("background-color: #E0E0E0; color: blue;"));
-    placeTwips(Label2, 1680, 480, 1935, 255);
+    // Tall enough for its bold line, and wholly above the frame below it.
+    placeTwips(Label2, 1200, 390, 2895, 315);
 
     Shape1.setFrameShape(QFrame::Box);
     Shape1.setStyleSheet(QStringLiteral("color: #A0A0A0;"));
-    placeTwips(Shape1, 240, 600, 4695, 2535);
+    placeTwips(Shape1, 240, 735, 4695, 2400);
 
     for (int i = 0; i < static_cast<int>(Image1.size()); ++i) {
         PortraitImage& portrait = Image1[static_cast<std::size_t>(i)];

@@ -1,5 +1,6 @@
 #include "platform/GameApplication.h"
 
+#include "platform/ButtonKeys.h"
 #include "platform/Fonts.h"
 #include "platform/GameFiles.h"
 
@@ -31,6 +32,7 @@ void SetUpGameProcess() {
     SetDesktopIdentity();
     RegisterGameFonts();
     WarnOfMissingJapaneseFont();
+    InstallButtonKeys();
     QDir::setCurrent(GameDataDirectory());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// What both executables do first: their desktop identity, fonts, and the game data directory
-// as working directory.
+// What both executables do first: their desktop identity, fonts, desktop keys on buttons, and
+// the game data directory as working directory.
 namespace platform {
 
 // The application id: the name of the desktop entry, the metainfo and the icons.

@@ -1,19 +1,7 @@
 #include "ui/ClickableLabel.h"
 
-#include <QMouseEvent>
+#include "ui/ClickWatcher.h"
 
-ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {}
-
-void ClickableLabel::mousePressEvent(QMouseEvent* event) {
-    m_pressed = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = m_pressed && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    m_pressed = false;
-    event->accept();
-    if (click)
-        emit clicked();
+ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {
+    connect(new ClickWatcher(*this), &ClickWatcher::clicked, this, &ClickableLabel::clicked);
 }

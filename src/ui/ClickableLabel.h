@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-// A label that reports a click: a left press and release both on the label.
+// A label that reports a click (see ClickWatcher: a double-click is one click).
 class ClickableLabel : public QLabel {
     Q_OBJECT
 public:
@@ -10,11 +10,4 @@ public:
 
 signals:
     void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    bool m_pressed = false;
 };

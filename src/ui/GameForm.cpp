@@ -61,8 +61,23 @@ QMargins GameForm::frameMargins() const {
             outer.bottom() - inner.bottom()};
 }
 
-void GameForm::moveEvent(QMoveEvent* event) {
-    QWidget::moveEvent(event);
+bool GameForm::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // A frame that leaves the client in place brings no move: the first paint or activation
+    // after it is the next chance to see it.
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Paint:
+    case QEvent::WindowActivate:
+        placeAgainIfFramed();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+void GameForm::placeAgainIfFramed() {
     if (m_placement && frameMargins() != m_placedFrame) {
         m_placedFrame = frameMargins();
         m_placement();

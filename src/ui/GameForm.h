@@ -35,8 +35,9 @@ public:
     void moveTwips(int leftTwips, int topTwips);
 
     // The placement procedures register how the window was placed. The window manager puts
-    // its frame around a window only after it is shown; when the frame arrives and moves the
-    // window, the placement runs again so that outer sizes count the frame.
+    // its frame around a window only after it is shown, and may leave the client where it was
+    // when it does; when the frame arrives, the placement runs again so that outer sizes count
+    // the frame every time.
     void setPlacement(std::function<void()> place);
 
     // Called by SharedForm::Unload: the close that follows is the program's own.
@@ -44,10 +45,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     QMargins frameMargins() const;
+    void placeAgainIfFramed();
 
     bool m_programUnload = false;
     std::function<void()> m_placement;

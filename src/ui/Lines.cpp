@@ -4,6 +4,7 @@
 #include "state/PlayerOptions.h"
 #include "ui/Backlog.h"
 #include "ui/ClickableLabel.h"
+#include "ui/HeldCtrl.h"
 #include "ui/ImageControl.h"
 #include "ui/MainMessage.h"
 #include "ui/MainPicture.h"
@@ -55,7 +56,10 @@ void waitForPlayer() {
     messageWindow().setWaiting(MainMessage::Waiting::Line);
     ui::RecordLine(messageWindow().Label1->text());
     const AutoForward autoForward;
-    platform::WaitUntil([] { return MessageAdvanced != kFalse && !ui::BacklogOpen(); });
+    const ui::HeldCtrlSkip heldCtrl;
+    platform::WaitUntil([&heldCtrl] {
+        return (MessageAdvanced != kFalse || heldCtrl.advances()) && !ui::BacklogOpen();
+    });
     if (SharedForm<MainMessage>::IsLoaded())
         messageWindow().setWaiting(MainMessage::Waiting::Nothing);
 }
@@ -74,7 +78,8 @@ void setMouthVisible(bool visible) {
 
 // One open-and-closed mouth cycle per five characters, and one more, never more than a long
 // line of the story gets (a pasted name of thousands of characters cannot hold the story); a
-// fast pace halves each phase, an instant one shows the line whole at once.
+// fast pace halves each phase, an instant one shows the line whole at once. Ctrl stops it after
+// the running cycle; a player skipping with Ctrl held sees no mouth at all.
 void animateMouth(qsizetype characters) {
     const TextPace pace = CurrentOptions().textPace;
     if (pace == TextPace::Instant)
@@ -82,14 +87,14 @@ void animateMouth(qsizetype characters) {
     const int divisor = pace == TextPace::Fast ? 2 : 1;
     constexpr qsizetype kMostCycles = 60;
     const qsizetype cycles = std::min(characters / 5, kMostCycles);
-    for (qsizetype cycle = 0; cycle <= cycles; ++cycle) {
+    for (qsizetype cycle = 0; cycle <= cycles && !ui::SkippingHeld(); ++cycle) {
         setMouthVisible(true);
         platform::Sleep(100 / divisor);
         platform::DoEvents();
         setMouthVisible(false);
         platform::Sleep(120 / divisor);
         platform::DoEvents();
-        if (SkipTalk)
+        if (SkipTalk || ui::CtrlHeld())
             break;
     }
 }

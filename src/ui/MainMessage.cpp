@@ -85,9 +85,13 @@ void MainMessage::Form_QueryUnload(bool&) {
 }
 
 void MainMessage::keyPressEvent(QKeyEvent* event) {
+    event->accept();
+    // Where Ctrl repeats, its repeats would race through the lines: a held Ctrl is paced by the
+    // keyboard state instead (ui/HeldCtrl.h).
+    if (event->key() == Qt::Key_Control && event->isAutoRepeat())
+        return;
     if (event->key() == Qt::Key_PageUp) {
         ui::OpenBacklog(*this);
-        event->accept();
         return;
     }
     Qt::KeyboardModifiers shift = event->modifiers();
@@ -96,7 +100,6 @@ void MainMessage::keyPressEvent(QKeyEvent* event) {
         shift |= Qt::ControlModifier;
     const int keyCode = event->key() == Qt::Key_unknown ? 0 : event->key();
     Form_KeyDown(keyCode, shift);
-    event->accept();
 }
 
 void MainMessage::wheelEvent(QWheelEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "sound/SoundLevels.h"
 #include "sound/TR_Midi.h"
+#include "ui/ClickWatcher.h"
 #include "ui/GameTimer.h"
 #include "ui/ImageControl.h"
 #include "ui/MainMessage.h"
@@ -23,6 +24,7 @@ MainPicture::MainPicture() {
     }
     Timer1 = new GameTimer(this, 1000);
     connect(Timer1, &QTimer::timeout, this, &MainPicture::Timer1_Timer);
+    connect(new ClickWatcher(*this), &ClickWatcher::clicked, this, &MainPicture::Form_Click);
 }
 
 MainPicture::~MainPicture() {
@@ -36,10 +38,23 @@ void MainPicture::setPicture(const QString& key) {
     update();
 }
 
+void MainPicture::Form_Click() {
+    // Clicking the picture goes on as clicking the text does, but only past a line: choices,
+    // games and prompts want their own answer.
+    if (SharedForm<MainMessage>::IsLoaded() &&
+        SharedForm<MainMessage>::get().waiting() == MainMessage::Waiting::Line)
+        SharedForm<MainMessage>::get().Label1_Click();
+}
+
 void MainPicture::Form_GotFocus() {
-    // Activating the stage must never hide the text under it.
-    if (SharedForm<MainMessage>::IsLoaded())
-        SharedForm<MainMessage>::get().raise();
+    if (!SharedForm<MainMessage>::IsLoaded())
+        return;
+    // Activating the stage must never hide the text under it, nor keep the keys from it: the
+    // keys that go on act in the message window only.
+    MainMessage& message = SharedForm<MainMessage>::get();
+    message.raise();
+    if (message.isVisible())
+        message.activateWindow();
 }
 
 void MainPicture::Form_Resize() {

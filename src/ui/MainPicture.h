@@ -10,8 +10,9 @@ class ImageControl;
 
 // The stage of the story: the scene's background picture and three sprite slots drawn over it,
 // Face(0) the body, Face(1) an expression overlay, Face(2) the mouth that ShowSpeech flashes
-// (2 on top). The message window stays 200 twips below it; its timer keeps the music looping;
-// closing it ends the program.
+// (2 on top). The message window stays 200 twips below it and takes the keyboard whenever the
+// stage is activated; a click on the stage goes on past a waiting line. Its timer keeps the
+// music looping; closing it ends the program.
 //
 // Opening a scene, as chapters do:
 //     MainPicture& stage = SharedForm<MainPicture>::get();
@@ -34,6 +35,7 @@ public:
     std::array<ImageControl*, 3> Face{};
     GameTimer* Timer1 = nullptr;
 
+    void Form_Click();
     void Form_GotFocus();
     void Form_Resize();
     void Form_QueryUnload(bool& cancel) override;

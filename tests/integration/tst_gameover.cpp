@@ -8,6 +8,7 @@
 #include "support/FakeAudioEngine.h"
 #include "support/ScriptedPlayer.h"
 #include "support/TestEnvironment.h"
+#include "ui/ClickableLabel.h"
 #include "ui/ImageControl.h"
 #include "ui/MainMessage.h"
 
@@ -18,10 +19,19 @@
 namespace {
 
 QStringList started;
+// The handshake as the fresh copy would find it.
+QString tokenAtStart;
+bool startSucceeds = true;
 
 bool recordStart(const QString& program, const QString&) {
     started << program;
-    return true;
+    tokenAtStart = QVN::ReadKey(QVN::Key::NXTCHK);
+    return startSucceeds;
+}
+
+bool showsSpell() {
+    return SharedForm<MainMessage>::IsLoaded() &&
+           SharedForm<MainMessage>::get().Label1->text().contains(QStringLiteral("ちちんぷいぷい"));
 }
 
 } // namespace
@@ -34,6 +44,8 @@ private slots:
     void undoWritesTheHandshakeAndStartsTheMainExecutable();
     void quitWritesNothing();
     void closingTheWindowCountsAsQuit();
+    void closingDuringTheSpellLeavesNoHandshake();
+    void aFailedRestartTakesTheHandshakeBack();
 
 private:
     std::unique_ptr<TestEnvironment> m_environment;
@@ -44,6 +56,8 @@ void GameOverTest::init() {
     m_environment = std::make_unique<TestEnvironment>();
     m_audio = &FakeAudioEngine::install();
     started.clear();
+    tokenAtStart.clear();
+    startSucceeds = true;
     platform::SetProcessStarter(&recordStart);
 }
 
@@ -60,6 +74,7 @@ void GameOverTest::undoWritesTheHandshakeAndStartsTheMainExecutable() {
     player.setGameOverAnswer(ScriptedPlayer::GameOverAnswer::Undo);
     QVERIFY_THROWS_EXCEPTION(platform::ProgramEnded, QVN::GameOver());
 
+    QCOMPARE(tokenAtStart, QVN::LaunchToken);
     QCOMPARE(QVN::ReadKey(QVN::Key::NXTCHK), QVN::LaunchToken);
     QCOMPARE(started.size(), 1);
     QCOMPARE(started[0], platform::ExecutablePath(platform::kMainExecutableName));
@@ -104,6 +119,32 @@ void GameOverTest::closingTheWindowCountsAsQuit() {
     QVERIFY(started.isEmpty());
     QCOMPARE(QVN::ReadKey(QVN::Key::NXTCHK), QString());
     QCOMPARE(m_audio->openMidi, QString());
+}
+
+void GameOverTest::closingDuringTheSpellLeavesNoHandshake() {
+    ScriptedPlayer player;
+    player.setGameOverAnswer(ScriptedPlayer::GameOverAnswer::Undo);
+    player.addHandler([] {
+        if (!showsSpell())
+            return false;
+        SharedForm<MainMessage>::get().close();
+        return true;
+    });
+    QVERIFY_THROWS_EXCEPTION(platform::ProgramEnded, QVN::GameOver());
+    QVERIFY(started.isEmpty());
+    QCOMPARE(QVN::ReadKey(QVN::Key::NXTCHK), QString());
+    platform::FlushSettings();
+    QVERIFY(!QFile::exists(platform::SettingsFilePath(QVN::kSettingsApp)));
+}
+
+void GameOverTest::aFailedRestartTakesTheHandshakeBack() {
+    startSucceeds = false;
+    ScriptedPlayer player;
+    player.setGameOverAnswer(ScriptedPlayer::GameOverAnswer::Undo);
+    QVERIFY_THROWS_EXCEPTION(platform::ProgramEnded, QVN::GameOver());
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(tokenAtStart, QVN::LaunchToken);
+    QCOMPARE(QVN::ReadKey(QVN::Key::NXTCHK), QString());
 }
 
 QTEST_MAIN(GameOverTest)

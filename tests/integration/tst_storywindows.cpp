@@ -1,3 +1,4 @@
+#include "platform/Pacing.h"
 #include "platform/ProgramEnd.h"
 #include "platform/Screen.h"
 #include "state/GameState.h"
@@ -5,12 +6,15 @@
 #include "support/ScriptedPlayer.h"
 #include "support/TestEnvironment.h"
 #include "ui/ClickableLabel.h"
+#include "ui/HeldCtrl.h"
 #include "ui/ImageControl.h"
 #include "ui/Lines.h"
 #include "ui/MainMessage.h"
 #include "ui/MainPicture.h"
 #include "ui/Placement.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QtTest>
 #include <functional>
@@ -69,6 +73,51 @@ bool lineWaits() {
     return message().waiting() == MainMessage::Waiting::Line;
 }
 
+// The keyboard as the held-Ctrl skip sees it.
+bool ctrlDown = false;
+
+Qt::KeyboardModifiers fakeKeyboard() {
+    return ctrlDown ? Qt::ControlModifier : Qt::NoModifier;
+}
+
+void activate(QWidget& window) {
+    window.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+}
+
+// What a widget receives of a real double-click, in halves: a press and release, then (a
+// moment later, as the next line shows) the second press, its double-click and the release.
+void sendMouse(QWidget& widget, QEvent::Type type) {
+    const QPointF at = widget.rect().center();
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
+}
+
+void firstHalfOfDoubleClick(QWidget& widget) {
+    sendMouse(widget, QEvent::MouseButtonPress);
+    sendMouse(widget, QEvent::MouseButtonRelease);
+}
+
+void secondHalfOfDoubleClick(QWidget& widget) {
+    sendMouse(widget, QEvent::MouseButtonPress);
+    sendMouse(widget, QEvent::MouseButtonDblClick);
+    sendMouse(widget, QEvent::MouseButtonRelease);
+}
+
+// Shows a line and clicks it only after the given number of ticks: the count that ran out
+// tells whether anything else advanced it first.
+int ticksBeforeTheLineWent(int ticks) {
+    int waited = 0;
+    Ticker clicker([&waited, ticks] {
+        if (lineWaits() && ++waited == ticks)
+            QTest::mouseClick(message().Label1, Qt::LeftButton);
+    });
+    QVN::ShowNarration("待つ");
+    return waited;
+}
+
 } // namespace
 
 class StoryWindowsTest : public QObject {
@@ -83,6 +132,12 @@ private slots:
     void speechAnimatesOneCyclePerFiveCharactersAndOneMoreUpToALongLine();
     void ctrlCutsOnlyTheRunningSpeechShort();
     void onlyTheTextAndKeysAdvance();
+    void heldCtrlSkipsUntilReleased();
+    void heldCtrlActsOnlyInTheMessageWindow();
+    void aShortCtrlPressAdvancesOneLine();
+    void aDoubleClickGoesOnOneLine_data();
+    void aDoubleClickGoesOnOneLine();
+    void activatingThePictureGivesTheKeysToTheText();
     void choiceShowsTwoOrThreeButtons_data();
     void choiceShowsTwoOrThreeButtons();
     void partnerPosesPlaceTheSprites();
@@ -98,10 +153,13 @@ void StoryWindowsTest::init() {
     m_environment = std::make_unique<TestEnvironment>();
     m_audio = &FakeAudioEngine::install();
     QVN::PlayerGivenName = QStringLiteral("<b>太郎</b>");
+    ctrlDown = false;
+    ui::SetModifierSource(&fakeKeyboard);
     openScene();
 }
 
 void StoryWindowsTest::cleanup() {
+    ui::SetModifierSource(nullptr);
     closeScene();
     m_environment.reset();
 }
@@ -216,6 +274,101 @@ void StoryWindowsTest::onlyTheTextAndKeysAdvance() {
         QVN::ShowNarration("テスト");
         QCOMPARE(advanced, std::optional<bool>(attempt.advances));
     }
+}
+
+void StoryWindowsTest::heldCtrlSkipsUntilReleased() {
+    activate(message());
+    ShowCounter mouth(stage().Face[2]);
+    ctrlDown = true;
+    // Nothing clicks: only the held Ctrl takes these lines on.
+    QVN::ShowNarration("一");
+    QVN::ShowSpeech("小夏", QString(40, QChar(0x3042)));
+    QVN::ShowPlayerLine("三");
+    QCOMPARE(mouth.shows, 0);
+    ctrlDown = false;
+    QCOMPARE(ticksBeforeTheLineWent(30), 30);
+}
+
+void StoryWindowsTest::heldCtrlActsOnlyInTheMessageWindow() {
+    // Another window of the game in front, as a game's or a prompt's.
+    QWidget game;
+    game.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&game));
+    activate(game);
+    ctrlDown = true;
+    QCOMPARE(ticksBeforeTheLineWent(30), 30);
+}
+
+void StoryWindowsTest::aShortCtrlPressAdvancesOneLine() {
+    platform::SetPaceScale(1.0);
+    activate(message());
+    QElapsedTimer sinceRelease;
+    bool pressed = false;
+    Ticker presser([&sinceRelease, &pressed] {
+        if (!lineWaits())
+            return;
+        if (!pressed) {
+            pressed = true;
+            ctrlDown = true;
+            QTest::keyPress(&message(), Qt::Key_Control, Qt::ControlModifier);
+            QTimer::singleShot(50, [&sinceRelease] {
+                ctrlDown = false;
+                sinceRelease.start();
+            });
+        } else if (sinceRelease.isValid() && sinceRelease.elapsed() > 500) {
+            QTest::mouseClick(message().Label1, Qt::LeftButton);
+        }
+    });
+    QVN::ShowNarration("一");
+    QVN::ShowNarration("二");
+    QVERIFY2(sinceRelease.elapsed() > 500, "the second line went on with the first");
+}
+
+void StoryWindowsTest::aDoubleClickGoesOnOneLine_data() {
+    QTest::addColumn<std::function<QWidget&()>>("target");
+    QTest::newRow("text") << std::function<QWidget&()>(
+        []() -> QWidget& { return *message().Label1; });
+    QTest::newRow("picture") << std::function<QWidget&()>([]() -> QWidget& { return stage(); });
+    QTest::newRow("sprite on the picture")
+        << std::function<QWidget&()>([]() -> QWidget& { return *stage().Face[0]; });
+}
+
+void StoryWindowsTest::aDoubleClickGoesOnOneLine() {
+    QFETCH(std::function<QWidget&()>, target);
+    QVN::ShowPartnerPose(1);
+    std::optional<QString> firstLine;
+    Ticker clicker([&] {
+        if (lineWaits() && !firstLine) {
+            firstLine = message().Label1->text();
+            firstHalfOfDoubleClick(target());
+        }
+    });
+    QVN::ShowNarration("一");
+    QCOMPARE(firstLine, std::optional<QString>("一"));
+    secondHalfOfDoubleClick(target());
+    QCOMPARE(ticksBeforeTheLineWent(30), 30);
+}
+
+void StoryWindowsTest::activatingThePictureGivesTheKeysToTheText() {
+    // A click on the picture makes it the active window first.
+    stage().activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &message());
+    // And a click there during a choice is no answer.
+    ScriptedPlayer player;
+    player.queueChoice(2);
+    bool pictureClicked = false;
+    player.addHandler([&pictureClicked] {
+        if (pictureClicked || !message().cmdSentakusi[0]->isVisible())
+            return false;
+        pictureClicked = true;
+        QVN::MessageAdvanced = QVN::kFalse;
+        QTest::mouseClick(&stage(), Qt::LeftButton);
+        return QVN::MessageAdvanced != QVN::kFalse;
+    });
+    QVN::AskChoice("給湯室", "自動販売機", "");
+    QVERIFY(pictureClicked);
+    QCOMPARE(QVN::MessageAdvanced, QVN::kFalse);
+    QCOMPARE(QVN::ChoiceResult, 2);
 }
 
 void StoryWindowsTest::choiceShowsTwoOrThreeButtons_data() {

@@ -53,9 +53,9 @@ VBallGame::VBallGame()
     red.setColor(QPalette::WindowText, Qt::red);
     Label2->setPalette(red);
     Label2->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The count grows to the left, so that two digits stay whole inside the window.
+    Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     minigames::StyleRulesLabel(*lblsetumei);
-    // Return presses the focused button, as players expect of a go-on button.
-    Command1->setAutoDefault(true);
     Command1->installEventFilter(this);
 
     placeControls();
@@ -71,7 +71,7 @@ void VBallGame::placeControls() {
     placeTwips(*imgBall[0], 4440, 4440, 1050, 1050);
     placeTwips(*imgBall[1], 1680, 4320, 690, 690);
     placeTwips(*imgHand, 3500, kHandTopTwips, 1800, 1125);
-    placeTwips(*Label2, 7800, 4440, 735, 735);
+    placeTwips(*Label2, 6840, 4380, 1695, 900);
     placeTwips(*lblsetumei, 600, 1080, 7575, 3255);
     placeTwips(*Command1, 7080, 3720, 975, 495);
     imgBack->lower();

@@ -56,6 +56,8 @@ VBallGame::VBallGame()
     // The count grows to the left, so that two digits stay whole inside the window.
     Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     minigames::StyleRulesLabel(*lblsetumei);
+    // Return presses the focused button, as players expect of a go-on button.
+    Command1->setAutoDefault(true);
     Command1->installEventFilter(this);
 
     placeControls();

@@ -144,7 +144,11 @@ bool BossAwayAtMeeting() {
     return ActiveEffect == 72 && ClockHour >= 15.0F;
 }
 
-int ChooseBossDirection() {
+int DrawDirection() {
+    return platform::RandomBelow(4) + 1;
+}
+
+int ChooseBossDirection(const std::function<int()>& drawDirection) {
     const auto freeCellAhead = [](int direction) {
         const int x = StepX(BossX, direction);
         const int y = StepY(BossY, direction);
@@ -153,12 +157,12 @@ int ChooseBossDirection() {
     for (;;) {
         int chosen = 0;
         for (int attempt = 0; attempt < 5; ++attempt) {
-            const int direction = platform::RandomBelow(4) + 1;
+            const int direction = drawDirection();
             if (freeCellAhead(direction))
                 chosen = direction;
         }
         if (chosen == 0)
-            chosen = platform::RandomBelow(4) + 1;
+            chosen = drawDirection();
         if (OnBoard(StepX(BossX, chosen), StepY(BossY, chosen)))
             return chosen;
     }
@@ -170,7 +174,7 @@ void LayWork(int x, int y) {
 }
 
 bool StepBoss() {
-    const int direction = ChooseBossDirection();
+    const int direction = ChooseBossDirection(DrawDirection);
     BossX = static_cast<Int16>(StepX(BossX, direction));
     BossY = static_cast<Int16>(StepY(BossY, direction));
     if (WorkField[BossX][BossY] != 0)

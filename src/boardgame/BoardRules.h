@@ -3,6 +3,7 @@
 #include "state/GameState.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 // The board game's rules that need no window: the stage table and the set-up, the dice, the
@@ -58,9 +59,12 @@ bool WorkGameLost();
 int BossStepCount(double stage);
 // The boss is away at his meeting: from 15:00 once the meeting move is in force.
 bool BossAwayAtMeeting();
-// The direction of the boss's next step: five tries for a free cell, the last free one drawn
-// winning, else any direction; one that leaves the board starts a fresh set of tries.
-int ChooseBossDirection();
+// The direction of the boss's next step, from directions drawn one at a time (1 to 4): five
+// tries for a free cell, the last free one drawn winning, else one more draw; a direction that
+// leaves the board starts a fresh set of tries.
+int ChooseBossDirection(const std::function<int()>& drawDirection);
+// One direction drawn at random, each with the same chance.
+int DrawDirection();
 // Lays a piece on an empty cell, keeping WorkLeft.
 void LayWork(int x, int y);
 // One step of the boss in a direction of his choosing; true when he laid a new piece there.

@@ -35,6 +35,7 @@ void layStartingWork(int count) {
 } // namespace
 
 void PrepareBoard(double stage, bool testerSwitch, const BoardAssist& assist) {
+    BoardStage = stage;
     putPiecesAtTheirStart();
     WorkField = {};
     Int16 count = 0;

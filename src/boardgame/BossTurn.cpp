@@ -5,7 +5,6 @@
 #include "platform/Pacing.h"
 #include "platform/Random.h"
 #include "sound/TR_WAV.h"
-#include "state/SettingsKeys.h"
 
 #include <array>
 
@@ -60,9 +59,8 @@ void BossTurn() {
     window.lblDice[0]->clear();
     window.lblDice[1]->clear();
 
-    const double stage = LoadSceneID();
-    const int steps = BossStepCount(stage);
-    if (ActiveEffect == 42 && (stage == 3.0 || stage == 4.0))
+    const int steps = BossStepCount(BoardStage);
+    if (ActiveEffect == 42 && (BoardStage == 3.0 || BoardStage == 4.0))
         publicAddress();
     if (bossAtMeeting())
         return;

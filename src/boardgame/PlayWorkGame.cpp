@@ -9,7 +9,6 @@
 #include "platform/Pacing.h"
 #include "platform/Screen.h"
 #include "sound/TR_Midi.h"
-#include "state/SettingsKeys.h"
 #include "ui/GameTimer.h"
 
 namespace QVN {
@@ -45,18 +44,17 @@ void celebrateClear() {
 
 void PlayWorkGame() {
     SetUpWorkGame();
-    const double stage = LoadSceneID();
-    if (stage == 0.0)
+    if (BoardStage == 0.0)
         ShowWorkGameRules();
     if (CurrentAssist.eases())
         ShowBoardMessage(AssistMessage(CurrentAssist));
     while (ClockHour <= ClosingHour && WorkLeft >= 1)
         playCycle();
     if (WorkGameLost()) {
-        RecordLostGame(stage);
+        RecordLostGame(BoardStage);
         GameOver();
     }
-    ForgetLostGames(stage);
+    ForgetLostGames(BoardStage);
     celebrateClear();
     UnloadWorkGame();
 }

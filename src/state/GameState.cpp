@@ -30,6 +30,7 @@ void ResetGameState() {
     FriendChoice = 0;
     PayrollEffect = 0;
     ActiveEffect = 0;
+    BoardStage = 0.0;
 
     HandX = 0;
     WordChainActive = 0;

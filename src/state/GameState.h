@@ -29,6 +29,8 @@ inline bool SkipTalk = false;
 // Office board game.
 inline constexpr int kBoardColumns = 25;
 inline constexpr int kBoardRows = 10;
+// The stage of the game on the board, read from the store once when the board is set up.
+inline double BoardStage = 0.0;
 inline Int16 PartnerX = 0;
 inline Int16 PartnerY = 0;
 inline Int16 PlayerX = 0;

@@ -10,6 +10,7 @@
 #include "settings/Settings.h"
 #include "settings/StoreNotices.h"
 #include "sound/TR_Midi.h"
+#include "state/ResumePoints.h"
 #include "state/SettingsKeys.h"
 
 #include <QMessageBox>
@@ -17,29 +18,14 @@
 namespace QVN {
 namespace {
 
-// Where each resume code starts; anything else plays from the beginning.
-enum class ResumeAt { Joining, Rooftop, FirstBigJob, TeaBreak, Middle, DirectorJob, NightOut };
-
+// Where the saved resume code starts; the middle chapter's codes also say which route it was.
 ResumeAt resumePoint(const QString& savedScene) {
-    if (savedScene == QLatin1String("100"))
-        return ResumeAt::Rooftop;
-    if (savedScene == QLatin1String("101"))
-        return ResumeAt::FirstBigJob;
-    if (savedScene == QLatin1String("102"))
-        return ResumeAt::TeaBreak;
-    if (savedScene == QLatin1String("113")) {
-        RouteBranch = 1;
-        return ResumeAt::Middle;
-    }
-    if (savedScene == QLatin1String("123")) {
-        RouteBranch = 2;
-        return ResumeAt::Middle;
-    }
-    if (savedScene == QLatin1String("104"))
-        return ResumeAt::DirectorJob;
-    if (savedScene == QLatin1String("105"))
-        return ResumeAt::NightOut;
-    return ResumeAt::Joining;
+    const std::optional<ResumePoint> point = ResumePointForCode(savedScene);
+    if (!point)
+        return ResumeAt::Joining;
+    if (point->routeBranch != 0)
+        RouteBranch = point->routeBranch;
+    return point->chapter;
 }
 
 void playMiddleChapter(const StoryProcedures& story) {

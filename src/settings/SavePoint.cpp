@@ -5,6 +5,7 @@
 #include "platform/SettingsStore.h"
 #include "settings/StoreNotices.h"
 #include "sound/TR_Midi.h"
+#include "state/ResumePoints.h"
 #include "state/SettingsKeys.h"
 #include "ui/MainMessage.h"
 #include "ui/MainPicture.h"
@@ -23,24 +24,16 @@ struct SavedPoint {
     Int16 secondCandidate;
 };
 
-// What each save point stores; nothing for an unknown scene or an undecided route.
+// What a save point stores: its resume code and the candidates decided by then, 0 for the
+// others; nothing for an unknown scene or an undecided route.
 std::optional<SavedPoint> savedPoint(const QString& scene) {
-    const Int16 first = CandidateHeroine[1];
-    const Int16 second = CandidateHeroine[2];
-    if (scene == QLatin1String("Scene0"))
-        return SavedPoint{QStringLiteral("100"), 0, 0};
-    if (scene == QLatin1String("Scene1"))
-        return SavedPoint{QStringLiteral("101"), first, 0};
-    if (scene == QLatin1String("Scene2"))
-        return SavedPoint{QStringLiteral("102"), first, 0};
-    if (scene == QLatin1String("Scene3") && (RouteBranch == 1 || RouteBranch == 2))
-        return SavedPoint{RouteBranch == 1 ? QStringLiteral("113") : QStringLiteral("123"), first,
-                          0};
-    if (scene == QLatin1String("Scene4"))
-        return SavedPoint{QStringLiteral("104"), first, second};
-    if (scene == QLatin1String("Scene5"))
-        return SavedPoint{QStringLiteral("105"), first, second};
-    return std::nullopt;
+    const std::optional<ResumePoint> point = ResumePointForScene(scene, RouteBranch);
+    if (!point)
+        return std::nullopt;
+    const auto decided = [&](int candidate) {
+        return point->candidatesKept >= candidate ? CandidateHeroine[candidate] : Int16(0);
+    };
+    return SavedPoint{point->code, decided(1), decided(2)};
 }
 
 void askToSave() {

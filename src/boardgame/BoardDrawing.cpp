@@ -62,7 +62,7 @@ void PlacePartner(Int16 x, Int16 y) {
 
 // While the boss is at his meeting he is not drawn at all.
 void PlaceBoss(Int16 x, Int16 y) {
-    if (ActiveEffect == 72 && ClockHour > 15.0F)
+    if (ActiveEffect == 72 && ClockHour > kMeetingHour)
         return;
     placePiece(WorkGameWindow().g_jyousi, x, y);
 }

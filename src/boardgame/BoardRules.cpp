@@ -141,7 +141,7 @@ int BossStepCount(double stage) {
 }
 
 bool BossAwayAtMeeting() {
-    return ActiveEffect == 72 && ClockHour >= 15.0F;
+    return ActiveEffect == 72 && ClockHour >= kMeetingHour;
 }
 
 int DrawDirection() {

@@ -57,7 +57,8 @@ bool WorkGameLost();
 // The boss's steps this turn (the public-address announcement is the caller's), fewer when the
 // assist slows him.
 int BossStepCount(double stage);
-// The boss is away at his meeting: from 15:00 once the meeting move is in force.
+// The boss is away at his meeting: from the meeting hour once the meeting move is in force.
+inline constexpr float kMeetingHour = 15.0F;
 bool BossAwayAtMeeting();
 // The direction of the boss's next step, from directions drawn one at a time (1 to 4): five
 // tries for a free cell, the last free one drawn winning, else one more draw; a direction that

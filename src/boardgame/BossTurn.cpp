@@ -11,8 +11,6 @@
 namespace QVN {
 namespace {
 
-constexpr float kMeetingHour = 15.0F;
-
 void bossStep() {
     const bool laid = StepBoss();
     PlaceBoss(BossX, BossY);

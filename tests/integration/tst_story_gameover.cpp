@@ -22,15 +22,6 @@ bool recordStart(const QString& program, const QString&) {
     return true;
 }
 
-// What a process restart leaves behind: no window, a fresh module state.
-void restartProgram() {
-    SharedForm<GOverform>::Unload();
-    SharedForm<WorkGame>::Unload();
-    SharedForm<MainMessage>::Unload();
-    SharedForm<MainPicture>::Unload();
-    QVN::ResetGameState();
-}
-
 } // namespace
 
 class StoryGameOverTest : public QObject {
@@ -41,7 +32,7 @@ private slots:
         platform::SetProcessStarter(&recordStart);
     }
     void cleanup() {
-        restartProgram();
+        RestartProgram();
         platform::SetProcessStarter(nullptr);
     }
 
@@ -71,7 +62,7 @@ void StoryGameOverTest::lostJobIsUndoneAndTheStoryGoesOnFromTheLastSave() {
     QCOMPARE(started, QStringList{platform::ExecutablePath(platform::kMainExecutableName)});
     QCOMPARE(QVN::ReadKey(QVN::Key::NXTCHK), QVN::LaunchToken);
     QCOMPARE(QVN::ReadKey(QVN::Key::FormColor), QStringLiteral("101"));
-    restartProgram();
+    RestartProgram();
 
     const QStringList rest{"自動販売機", "ワープロのほうが苦手だな。",
                            "ちょっと恥ずかしいけど…小夏ちゃんがタイプなんだ。"};

@@ -36,15 +36,6 @@ bool pretendToStart(const QString&, const QString&) {
     return true;
 }
 
-// What a process restart leaves behind: no window, a fresh module state.
-void restartProgram() {
-    SharedForm<GOverform>::Unload();
-    SharedForm<WorkGame>::Unload();
-    SharedForm<MainMessage>::Unload();
-    SharedForm<MainPicture>::Unload();
-    QVN::ResetGameState();
-}
-
 // Undo on the game-over window starts the main executable again; here nothing is started.
 struct NoProcessStarts {
     NoProcessStarts() { platform::SetProcessStarter(&pretendToStart); }
@@ -103,7 +94,7 @@ void VerifyNewGameReachesEnding(const QStringList& answers, int ending) {
         } catch (const platform::ProgramEnded&) {
             qInfo("board game of stage %s lost; continued from the last save",
                   qPrintable(QVN::ReadKey(QVN::Key::SceneID)));
-            restartProgram();
+            RestartProgram();
         }
         const ScriptedPlayer& player = game.player();
         choicesMade += player.choicesMade.mid(0, finished ? player.choicesMade.size()
@@ -117,4 +108,13 @@ void VerifyNewGameReachesEnding(const QStringList& answers, int ending) {
     QCOMPARE(saves, 6);
     QCOMPARE(QVN::ReadKey(QVN::Key::FormColor), QStringLiteral("105"));
     QCOMPARE(QVN::ReadKey(QVN::Key::FormSize), QString::number(624 + (1 << (ending - 1))));
+}
+
+// What a process restart leaves behind: no window, a fresh module state.
+void RestartProgram() {
+    SharedForm<GOverform>::Unload();
+    SharedForm<WorkGame>::Unload();
+    SharedForm<MainMessage>::Unload();
+    SharedForm<MainPicture>::Unload();
+    QVN::ResetGameState();
 }

@@ -20,6 +20,9 @@ class WordChainMoves;
 // with the next attempt at that job eased.
 void VerifyNewGameReachesEnding(const QStringList& answers, int ending);
 
+// What a process restart leaves behind: no window, a fresh module state.
+void RestartProgram();
+
 class StoryPlaythrough {
 public:
     // Choices are answered by caption, in order.

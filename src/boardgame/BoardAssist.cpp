@@ -3,6 +3,7 @@
 #include "boardgame/BoardRules.h"
 #include "platform/SettingsStore.h"
 #include "state/SettingsKeys.h"
+#include "ui/Lines.h"
 
 #include <algorithm>
 #include <array>
@@ -75,7 +76,7 @@ void ForgetLostGames(double stage) {
 }
 
 QString AssistMessage(const BoardAssist& assist) {
-    QString text = QStringLiteral("【小夏】\r\n「");
+    QString text;
     if (assist.fewerPieces > 0)
         text += QStringLiteral("今日は書類が少なめだよ。");
     if (assist.extraHours > 0)
@@ -83,7 +84,7 @@ QString AssistMessage(const BoardAssist& assist) {
                 QStringLiteral("時間遅くていいって。");
     if (assist.slowerBoss > 0)
         text += BossTitle + QStringLiteral("は会議続きで、あまり動けないみたい。");
-    return text + QStringLiteral("がんばろうね！」");
+    return spokenLine(QStringLiteral("小夏"), text + QStringLiteral("がんばろうね！"));
 }
 
 } // namespace QVN

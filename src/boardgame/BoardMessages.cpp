@@ -2,7 +2,8 @@
 #include "boardgame/Friends.h"
 #include "boardgame/WorkGame.h"
 
-#include "platform/Pacing.h"
+#include "ui/Lines.h"
+#include "ui/PlayerWaits.h"
 
 namespace QVN {
 namespace {
@@ -34,20 +35,18 @@ void ShowBoardPrompt(const QString& text) {
 }
 
 void ShowBoardMessage(const QString& text) {
-    MessageAdvanced = kFalse;
     WorkGame& window = WorkGameWindow();
     window.Label3->setText(text);
     window.lblYajirusi->show();
     window.lblKeyHint->show();
-    platform::WaitUntil([] { return MessageAdvanced != 0; });
+    ui::waitForFlag(MessageAdvanced);
     window.lblYajirusi->hide();
     window.lblKeyHint->hide();
     window.Label3->setText(QString());
 }
 
 void ShowBoardSpeech(const QString& speaker, const QString& text) {
-    ShowBoardMessage(QStringLiteral("【") + speaker + QStringLiteral("】\r\n「") + text +
-                     QStringLiteral("」"));
+    ShowBoardMessage(spokenLine(speaker, text));
 }
 
 void ShowTurnOwner(Int16 index) {

@@ -36,8 +36,9 @@ void celebrateClear() {
     CurrentMidi.clear(); // the fanfare plays once
     platform::Pause(800);
     window.kona_piece[1]->show();
-    ShowBoardMessage(QStringLiteral("【小夏】\r\n「やったね！") + PlayerFamilyName +
-                     QStringLiteral("君！！ 時間内に仕事が終わったわ。」"));
+    ShowBoardSpeech(QStringLiteral("小夏"),
+                    QStringLiteral("やったね！") + PlayerFamilyName +
+                        QStringLiteral("君！！ 時間内に仕事が終わったわ。"));
 }
 
 } // namespace

@@ -5,9 +5,8 @@
 
 #include "sound/TR_Midi.h"
 #include "state/SettingsKeys.h"
-#include "ui/MainMessage.h"
-#include "ui/MainPicture.h"
 #include "ui/Placement.h"
+#include "ui/StoryWindows.h"
 
 namespace QVN {
 namespace {
@@ -19,8 +18,7 @@ void openBoardWindow() {
     window.activateWindow();
     window.setFocus();
     // The story windows go while the game is on; the chapter opens them again for its scene.
-    SharedForm<MainMessage>::Unload();
-    SharedForm<MainPicture>::Unload();
+    ui::unloadStoryWindows();
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "ui/Lines.h"
 #include "ui/MainMessage.h"
 #include "ui/Placement.h"
+#include "ui/PlayerWaits.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -54,14 +55,14 @@ void slideBanner() {
 Answer askUndoOrQuit() {
     GOverform& gameOver = SharedForm<GOverform>::get();
     MainMessage& message = SharedForm<MainMessage>::get();
-    message.Label1->setText(QStringLiteral(
-        "【小夏】\r\n「『今の、なし！』を選ぶと、セーブしたところからやりなおせるよ。」"));
+    message.Label1->setText(spokenLine(
+        QStringLiteral("小夏"),
+        QStringLiteral("『今の、なし！』を選ぶと、セーブしたところからやりなおせるよ。")));
     // Only the buttons answer now; a "go on" marker would invite clicks on the text.
     message.Label2->hide();
     for (QPushButton* button : gameOver.Command1)
         button->show();
-    AnimationPhase = 0;
-    platform::WaitUntil([] { return AnimationPhase != 0; });
+    ui::waitForFlag(AnimationPhase);
     for (QPushButton* button : gameOver.Command1)
         button->hide();
     return static_cast<Answer>(AnimationPhase);

@@ -5,6 +5,7 @@
 #include "endings/StoryStage.h"
 #include "platform/Pacing.h"
 #include "scenario/Chapters.h"
+#include "ui/StoryWindows.h"
 
 namespace QVN {
 
@@ -14,7 +15,7 @@ EndingReplay GameEndingReplay() {
 
 void ShowCompletionSummary(const EndingReplay& replay) {
     for (;;) {
-        UnloadStoryWindows();
+        ui::unloadStoryWindows();
         EndMSG& summary = SharedForm<EndMSG>::get();
         summary.show();
         MessageAdvanced = kFalse;

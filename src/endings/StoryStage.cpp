@@ -34,11 +34,6 @@ void HideStoryWindows() {
         face->LoadPicture(QString());
 }
 
-void UnloadStoryWindows() {
-    SharedForm<MainPicture>::Unload();
-    SharedForm<MainMessage>::Unload();
-}
-
 void OpenClosingScene(const QString& background) {
     if (!background.isEmpty())
         stage().setPicture(background);

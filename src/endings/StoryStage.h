@@ -7,7 +7,6 @@ namespace QVN {
 
 // Hides both windows (they stay loaded) and clears the three sprite slots.
 void HideStoryWindows();
-void UnloadStoryWindows();
 // The picture window with the given background (unchanged for an empty key), placed and shown
 // with the message window.
 void OpenClosingScene(const QString& background);

@@ -7,6 +7,7 @@
 #include "scenario/Stage.h"
 #include "settings/Settings.h"
 #include "ui/Lines.h"
+#include "ui/StoryWindows.h"
 
 // Route 1: a bar with reception's ここな and labour's 菜穂 before the karaoke. The music he
 // likes decides which of the two stays at the table with him.
@@ -141,7 +142,7 @@ void PlayChapterKaraokeNight() {
                "歌に合わせて、タイミングよく合いの手を入れるの！　手拍子にタンバリンにかけ声！");
     ShowPlayerLine("なんだか難しそうだな……。まあ、やってみるか。");
 
-    CloseScene();
+    ui::unloadStoryWindows();
     PlayKaraokeGame();
     SharedForm<KaraokeGame>::Unload();
 

@@ -33,11 +33,6 @@ void OpenScene(const QString& background) {
     LayoutWindows(picture);
 }
 
-void CloseScene() {
-    SharedForm<MainMessage>::Unload();
-    SharedForm<MainPicture>::Unload();
-}
-
 void SetBackground(const QString& background) {
     stage().setPicture(background);
 }

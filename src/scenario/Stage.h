@@ -12,8 +12,6 @@ namespace QVN {
 // Loads the picture window with the background, shows it and the message window, and places
 // them. Every chapter starts so, and reopens the scene so after a game closed the windows.
 void OpenScene(const QString& background);
-// Unloads the message window and the picture window, before a game that opens its own.
-void CloseScene();
 // Replaces the background; the empty key clears it.
 void SetBackground(const QString& background);
 

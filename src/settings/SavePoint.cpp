@@ -1,14 +1,13 @@
 #include "settings/SaveForm.h"
 #include "settings/Settings.h"
 
-#include "platform/Pacing.h"
 #include "platform/SettingsStore.h"
 #include "settings/StoreNotices.h"
 #include "sound/TR_Midi.h"
 #include "state/ResumePoints.h"
 #include "state/SettingsKeys.h"
-#include "ui/MainMessage.h"
-#include "ui/MainPicture.h"
+#include "ui/PlayerWaits.h"
+#include "ui/StoryWindows.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -34,15 +33,6 @@ std::optional<SavedPoint> savedPoint(const QString& scene) {
         return point->candidatesKept >= candidate ? CandidateHeroine[candidate] : Int16(0);
     };
     return SavedPoint{point->code, decided(1), decided(2)};
-}
-
-void askToSave() {
-    SaveForm& prompt = SharedForm<SaveForm>::get();
-    prompt.setWindowModality(Qt::ApplicationModal);
-    prompt.show();
-    platform::WaitUntil([] {
-        return !SharedForm<SaveForm>::IsLoaded() || !SharedForm<SaveForm>::get().isVisible();
-    });
 }
 
 const std::array<QString, 3> kSaveKeys{Key::FormColor, Key::FormLocate1, Key::FormLocate2};
@@ -85,9 +75,8 @@ void storeSavePoint(const SavedPoint& point) {
 
 void SavePoint(const QString& scene) {
     SaveAccepted = kFalse;
-    SharedForm<MainMessage>::Unload();
-    SharedForm<MainPicture>::Unload();
-    askToSave();
+    ui::unloadStoryWindows();
+    ui::showModalAndWait<SaveForm>();
     const std::optional<SavedPoint> point = savedPoint(scene);
     if (SaveAccepted != kFalse && point)
         storeSavePoint(*point);

@@ -1,15 +1,13 @@
 #include "settings/SetProp.h"
 #include "settings/Settings.h"
 
-#include "platform/Pacing.h"
 #include "state/GameState.h"
+#include "ui/PlayerWaits.h"
 
 namespace QVN {
 
 void ShowSettings() {
-    SharedForm<SetProp>::get().show();
-    platform::WaitUntil(
-        [] { return !SharedForm<SetProp>::IsLoaded() || !SharedForm<SetProp>::get().isVisible(); });
+    ui::showModalAndWait<SetProp>();
     CurrentMidi.clear();
     SharedForm<SetProp>::Unload();
 }

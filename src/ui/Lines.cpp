@@ -8,6 +8,7 @@
 #include "ui/ImageControl.h"
 #include "ui/MainMessage.h"
 #include "ui/MainPicture.h"
+#include "ui/PlayerWaits.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -20,11 +21,6 @@ const QString kLineBreak = QStringLiteral("\r\n");
 
 MainMessage& messageWindow() {
     return SharedForm<MainMessage>::get();
-}
-
-QString spokenLine(const QString& speaker, const QString& text) {
-    return QStringLiteral("【") + speaker + QStringLiteral("】") + kLineBreak +
-           QStringLiteral("「") + text + QStringLiteral("」");
 }
 
 // With auto-forward on, a fully shown line goes on by itself after the chosen time, unless the
@@ -101,6 +97,11 @@ void animateMouth(qsizetype characters) {
 
 } // namespace
 
+QString spokenLine(const QString& speaker, const QString& text) {
+    return QStringLiteral("【") + speaker + QStringLiteral("】") + kLineBreak +
+           QStringLiteral("「") + text + QStringLiteral("」");
+}
+
 void ShowNarration(const QString& text) {
     messageWindow().Label2->show();
     MessageAdvanced = kFalse;
@@ -133,7 +134,6 @@ void ShowPresidentLine(const QString& text) {
 void AskChoice(const QString& caption1, const QString& caption2, const QString& caption3) {
     MainMessage& message = messageWindow();
     message.Label2->hide();
-    ChoiceResult = 0;
     const std::array<QString, 3> captions{caption1, caption2, caption3};
     for (int index = 0; index < 3; ++index)
         message.cmdSentakusi[index]->setText(captions[index]);
@@ -142,7 +142,7 @@ void AskChoice(const QString& caption1, const QString& caption2, const QString& 
     message.cmdSentakusi[2]->setVisible(!caption3.isEmpty());
     message.Label1->setText(QString());
     message.setWaiting(MainMessage::Waiting::Choice);
-    platform::WaitUntil([] { return ChoiceResult != 0; });
+    ui::waitForFlag(ChoiceResult);
     if (SharedForm<MainMessage>::IsLoaded())
         messageWindow().setWaiting(MainMessage::Waiting::Nothing);
 }

@@ -8,6 +8,9 @@
 // player has clicked the text or pressed a key, and the choice buttons.
 namespace QVN {
 
+// 【speaker】, a line break and 「text」: how every spoken line reads, in the story and the games.
+QString spokenLine(const QString& speaker, const QString& text);
+
 void ShowNarration(const QString& text);
 // A spoken line with the mouth animation of the picture window's Face(2).
 void ShowSpeech(const QString& speaker, const QString& text);

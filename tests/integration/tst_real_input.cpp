@@ -11,6 +11,7 @@
 #include "ui/MainMessage.h"
 #include "ui/MainPicture.h"
 #include "ui/Placement.h"
+#include "ui/StoryWindows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -176,7 +177,7 @@ void RealInputTest::enterPressesTheFocusedButton() {
 void RealInputTest::theStageOpensInTheSamePlaceEveryTime() {
     QList<QRect> places;
     for (int scene = 0; scene < 3; ++scene) {
-        QVN::CloseScene();
+        ui::unloadStoryWindows();
         QVN::OpenScene(QStringLiteral("jimusitu"));
         QTest::qWait(500);
         places << stage().geometry();

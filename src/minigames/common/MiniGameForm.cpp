@@ -1,8 +1,6 @@
 #include "minigames/common/MiniGameForm.h"
 
-#include "platform/Pacing.h"
 #include "sound/TR_Midi.h"
-#include "state/GameState.h"
 #include "ui/Colours.h"
 #include "ui/GameFont.h"
 
@@ -29,11 +27,6 @@ void ShowRules(QLabel& label, const QStringList& lines) {
     label.setText(lines.join(QStringLiteral("\r\n")));
     label.show();
     label.raise();
-}
-
-void WaitForMessageAdvanced() {
-    QVN::MessageAdvanced = 0;
-    platform::WaitUntil([] { return QVN::MessageAdvanced != 0; });
 }
 
 void PlayFanfareToTheEnd() {

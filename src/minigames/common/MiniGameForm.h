@@ -26,9 +26,6 @@ void StyleRulesLabel(QLabel& label);
 // The rules lines joined by the game's line breaks, shown on the panel.
 void ShowRules(QLabel& label, const QStringList& lines);
 
-// Resets MessageAdvanced and waits for a go-on button to set it.
-void WaitForMessageAdvanced();
-
 // Plays the winning fanfare once and waits for its end, never longer than half a minute however
 // long a damaged file claims to last. Nothing may restart other music meanwhile.
 void PlayFanfareToTheEnd();

@@ -8,6 +8,7 @@
 #include "sound/TR_Midi.h"
 #include "state/GameState.h"
 #include "ui/Placement.h"
+#include "ui/PlayerWaits.h"
 
 #include <QMessageBox>
 
@@ -67,7 +68,7 @@ void PlayKaraokeGame() {
                         "されます。"),
          QStringLiteral("　マウスは大きく動かさないのがコツです。最後に得点が出ます。100点を目指し"
                         "てがんばってください。")});
-    minigames::WaitForMessageAdvanced();
+    ui::waitForFlag(MessageAdvanced);
     window.HideRules();
 
     KaraokeInput = karaoke::EmptyCalls();
@@ -93,7 +94,7 @@ void PlayKaraokeGame() {
     if (score == 100)
         TR_Midi::PlayMidi(QStringLiteral("wgfanf.mid"));
     window.ShowNext();
-    minigames::WaitForMessageAdvanced();
+    ui::waitForFlag(MessageAdvanced);
 }
 
 } // namespace QVN

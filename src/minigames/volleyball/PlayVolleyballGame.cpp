@@ -5,9 +5,9 @@
 #include "platform/Random.h"
 #include "sound/TR_Midi.h"
 #include "state/GameState.h"
-#include "ui/MainMessage.h"
-#include "ui/MainPicture.h"
 #include "ui/PictureFiles.h"
+#include "ui/PlayerWaits.h"
+#include "ui/StoryWindows.h"
 
 namespace QVN {
 namespace {
@@ -81,8 +81,7 @@ bool playPass(VBallGame& window, volleyball::Rally& rally) {
 void PlayVolleyballGame() {
     VBallGame& window = SharedForm<VBallGame>::get();
     TR_Midi::CloseMidi();
-    SharedForm<MainMessage>::Unload();
-    SharedForm<MainPicture>::Unload();
+    ui::unloadStoryWindows();
     CurrentMidi = QStringLiteral("tkaisoku.mid");
     TR_Midi::KeepMidiPlaying();
     HandX = 3500;
@@ -94,7 +93,7 @@ void PlayVolleyballGame() {
          QStringLiteral("手とボールの位置によって、誰にトスされるかが決まります。"),
          QStringLiteral("10回連続で、うまくトスが返せればクリアです。"),
          QStringLiteral("ただし、自分にボールをトスした人に打ち返してしまうと減点になります。")});
-    minigames::WaitForMessageAdvanced();
+    ui::waitForFlag(MessageAdvanced);
     window.HideRules();
 
     volleyball::Rally rally;

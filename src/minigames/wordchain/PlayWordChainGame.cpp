@@ -12,8 +12,8 @@
 #include "ui/ClickableLabel.h"
 #include "ui/GameTimer.h"
 #include "ui/ImageControl.h"
-#include "ui/MainMessage.h"
-#include "ui/MainPicture.h"
+#include "ui/PlayerWaits.h"
+#include "ui/StoryWindows.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -82,8 +82,7 @@ std::optional<std::vector<WordChainTheme>> ThemesOrReport() {
 void ShowRulesPage(YamateGame& window, const QString& text) {
     window.Label4->setText(text);
     window.Label4->show();
-    MessageAdvanced = kFalse;
-    platform::WaitUntil([] { return MessageAdvanced != 0; });
+    ui::waitForFlag(MessageAdvanced);
 }
 
 // Shows the theme for three seconds, with the give-up button from the sixth attempt on; true
@@ -169,8 +168,7 @@ void PlayFanfare(YamateGame& window) {
 void PlayWordChainGame() {
     if (!ThemesOrReport())
         return;
-    SharedForm<MainMessage>::Unload();
-    SharedForm<MainPicture>::Unload();
+    ui::unloadStoryWindows();
     int attempts = 0;
     bool gaveUp = false;
     GiveUpPressed = kFalse;

@@ -1,0 +1,10 @@
+#include "ui/PlayerWaits.h"
+
+namespace ui {
+
+void waitForFlag(QVN::Int16& flag) {
+    flag = QVN::kFalse;
+    platform::WaitUntil([&flag] { return flag != QVN::kFalse; });
+}
+
+} // namespace ui

@@ -15,6 +15,7 @@
 #include "platform/Random.h"
 #include "platform/SettingsStore.h"
 #include "platform/StageScale.h"
+#include "scenario/Stage.h"
 #include "settings/SetProp.h"
 #include "sound/SdlAudioEngine.h"
 #include "sound/SystemAudio.h"

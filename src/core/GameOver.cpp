@@ -5,6 +5,7 @@
 #include "platform/Pacing.h"
 #include "platform/Processes.h"
 #include "platform/ProgramEnd.h"
+#include "scenario/Speakers.h"
 #include "sound/TR_Midi.h"
 #include "state/GameState.h"
 #include "state/SettingsKeys.h"
@@ -56,7 +57,7 @@ Answer askUndoOrQuit() {
     GOverform& gameOver = SharedForm<GOverform>::get();
     MainMessage& message = SharedForm<MainMessage>::get();
     message.Label1->setText(spokenLine(
-        QStringLiteral("小夏"),
+        Speaker::Konatsu,
         QStringLiteral("『今の、なし！』を選ぶと、セーブしたところからやりなおせるよ。")));
     // Only the buttons answer now; a "go on" marker would invite clicks on the text.
     message.Label2->hide();

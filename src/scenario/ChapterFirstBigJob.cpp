@@ -1,7 +1,7 @@
 #include "boardgame/BoardGame.h"
 #include "scenario/Chapters.h"
 #include "scenario/CompanyWording.h"
-#include "scenario/Heroines.h"
+#include "scenario/Speakers.h"
 #include "scenario/Stage.h"
 #include "settings/Settings.h"
 #include "sound/TR_Midi.h"

@@ -1,9 +1,8 @@
 #include "minigames/MiniGames.h"
-#include "minigames/karaoke/KaraokeGame.h"
 #include "scenario/Chapters.h"
 #include "scenario/CompanyWording.h"
 #include "scenario/Figures.h"
-#include "scenario/Heroines.h"
+#include "scenario/Speakers.h"
 #include "scenario/Stage.h"
 #include "settings/Settings.h"
 #include "ui/Lines.h"
@@ -144,7 +143,7 @@ void PlayChapterKaraokeNight() {
 
     ui::unloadStoryWindows();
     PlayKaraokeGame();
-    SharedForm<KaraokeGame>::Unload();
+    unloadKaraokeGame();
 
     SavePoint("Scene4");
 }

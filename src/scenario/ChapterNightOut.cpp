@@ -1,6 +1,7 @@
 #include "boardgame/BoardGame.h"
 #include "scenario/Chapters.h"
 #include "scenario/Heroines.h"
+#include "scenario/Speakers.h"
 #include "scenario/Stage.h"
 #include "ui/Lines.h"
 

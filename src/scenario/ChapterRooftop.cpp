@@ -1,8 +1,7 @@
 #include "minigames/MiniGames.h"
-#include "minigames/volleyball/VBallGame.h"
 #include "scenario/Chapters.h"
 #include "scenario/Figures.h"
-#include "scenario/Heroines.h"
+#include "scenario/Speakers.h"
 #include "scenario/Stage.h"
 #include "settings/Settings.h"
 #include "sound/TR_Midi.h"
@@ -216,7 +215,7 @@ void PlayChapterRooftop() {
     PlayVolleyballGame();
     ChangeMusic("OsigotoMae.mid");
     OpenScene("okujo2");
-    SharedForm<VBallGame>::Unload();
+    unloadVolleyballGame();
 
     afterTheGame();
 

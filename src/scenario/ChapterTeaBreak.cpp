@@ -1,6 +1,6 @@
 #include "boardgame/BoardGame.h"
 #include "scenario/Chapters.h"
-#include "scenario/Heroines.h"
+#include "scenario/Speakers.h"
 #include "scenario/Stage.h"
 #include "settings/Settings.h"
 #include "sound/TR_Midi.h"

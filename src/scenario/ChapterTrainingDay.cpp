@@ -1,9 +1,8 @@
 #include "minigames/MiniGames.h"
-#include "minigames/wordchain/YamateGame.h"
 #include "scenario/Chapters.h"
 #include "scenario/CompanyWording.h"
 #include "scenario/Figures.h"
-#include "scenario/Heroines.h"
+#include "scenario/Speakers.h"
 #include "scenario/Stage.h"
 #include "settings/Settings.h"
 #include "ui/Lines.h"
@@ -154,7 +153,7 @@ void PlayChapterTrainingDay() {
     PlayWordChainGame();
     ChangeMusic("LLWork2.mid");
     OpenScene("nomiyabase");
-    SharedForm<YamateGame>::Unload();
+    unloadWordChainGame();
 
     showSaraAndShiori("nomiyahoj2", 3960, 2730);
     ShowPartnerLine("あー、楽しかった！　北条さん、答えるの早すぎだよー。");

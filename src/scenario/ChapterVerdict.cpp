@@ -1,7 +1,7 @@
 #include "scenario/Chapters.h"
 #include "scenario/CompanyWording.h"
 #include "scenario/Figures.h"
-#include "scenario/Heroines.h"
+#include "scenario/Speakers.h"
 #include "scenario/Stage.h"
 #include "scenario/VerdictGirlfriends.h"
 #include "ui/Lines.h"

@@ -32,6 +32,10 @@ struct Figure {
 };
 void ShowFigure(const Figure& figure);
 
+// Places the partner heroine in pose 1, 2 or 3: her figure, and in pose 3 her smile in slot 1
+// (the other poses hide slot 1). Other values change nothing.
+void ShowPartnerPose(Int16 pose);
+
 // The mouth overlay moves to the speaker's face, then she speaks (scenes where several people
 // stand in one picture or sit at one table).
 void SpeakAt(const QString& speaker, int mouthLeft, int mouthTop, const QString& mouth,

@@ -1,6 +1,6 @@
 #include "scenario/VerdictGirlfriends.h"
+#include "scenario/Speakers.h"
 
-#include "scenario/Heroines.h"
 #include "scenario/Stage.h"
 #include "ui/Lines.h"
 

@@ -60,13 +60,6 @@ void waitForPlayer() {
         messageWindow().setWaiting(MainMessage::Waiting::Nothing);
 }
 
-void showWaitingLine(const QString& label) {
-    MainMessage& message = messageWindow();
-    message.Label2->show();
-    message.Label1->setText(label);
-    waitForPlayer();
-}
-
 void setMouthVisible(bool visible) {
     if (SharedForm<MainPicture>::IsLoaded())
         SharedForm<MainPicture>::get().Face[2]->setVisible(visible);
@@ -119,16 +112,15 @@ void ShowSpeech(const QString& speaker, const QString& text) {
     waitForPlayer();
 }
 
+void showSpokenLine(const QString& speaker, const QString& text) {
+    MainMessage& message = messageWindow();
+    message.Label2->show();
+    message.Label1->setText(spokenLine(speaker, text));
+    waitForPlayer();
+}
+
 void ShowPlayerLine(const QString& text) {
-    showWaitingLine(spokenLine(PlayerGivenName, text));
-}
-
-void ShowPartnerLine(const QString& text) {
-    showWaitingLine(spokenLine(QStringLiteral("小夏"), text));
-}
-
-void ShowPresidentLine(const QString& text) {
-    showWaitingLine(spokenLine(QStringLiteral("社長君３号"), text));
+    showSpokenLine(PlayerGivenName, text);
 }
 
 void AskChoice(const QString& caption1, const QString& caption2, const QString& caption3) {

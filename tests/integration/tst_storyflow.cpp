@@ -1,4 +1,5 @@
 #include "core/Main.h"
+#include "scenario/Stage.h"
 #include "settings/Settings.h"
 #include "sound/TR_Midi.h"
 #include "state/SettingsKeys.h"

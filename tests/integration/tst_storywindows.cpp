@@ -1,6 +1,8 @@
 #include "platform/Pacing.h"
 #include "platform/ProgramEnd.h"
 #include "platform/Screen.h"
+#include "scenario/Speakers.h"
+#include "scenario/Stage.h"
 #include "state/GameState.h"
 #include "support/FakeAudioEngine.h"
 #include "support/ScriptedPlayer.h"

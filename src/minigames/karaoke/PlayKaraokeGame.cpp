@@ -97,4 +97,8 @@ void PlayKaraokeGame() {
     ui::waitForFlag(MessageAdvanced);
 }
 
+void unloadKaraokeGame() {
+    SharedForm<KaraokeGame>::Unload();
+}
+
 } // namespace QVN

@@ -106,4 +106,8 @@ void PlayVolleyballGame() {
     minigames::PlayFanfareToTheEnd();
 }
 
+void unloadVolleyballGame() {
+    SharedForm<VBallGame>::Unload();
+}
+
 } // namespace QVN

@@ -196,4 +196,8 @@ void PlayWordChainGame() {
         PlayFanfare(window);
 }
 
+void unloadWordChainGame() {
+    SharedForm<YamateGame>::Unload();
+}
+
 } // namespace QVN

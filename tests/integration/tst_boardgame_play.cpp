@@ -1,5 +1,6 @@
 #include "boardgame/BoardGame.h"
 #include "boardgame/BoardProcedures.h"
+#include "boardgame/Friends.h"
 #include "boardgame/WorkGame.h"
 #include "core/GOverform.h"
 #include "platform/Pacing.h"
@@ -86,9 +87,9 @@ void BoardGamePlayTest::clearsAStageFourGameWithBothFriends() {
 
     PlayWorkGame();
 
-    QVERIFY(player.movesChosen.contains(21));
-    QVERIFY(player.movesChosen.contains(41));
-    QVERIFY(player.movesChosen.count(21) >= 2);
+    QVERIFY(player.movesChosen.contains(kMoveShredderSweep));
+    QVERIFY(player.movesChosen.contains(kMoveReopenFirstSlot));
+    QVERIFY(player.movesChosen.count(kMoveShredderSweep) >= 2);
     QVERIFY(WorkLeft <= 3);
     QVERIFY(player.messages.last().startsWith(QStringLiteral("【小夏】\r\n「やったね！")));
 }

@@ -1,6 +1,7 @@
 #include "boardgame/BoardGame.h"
 #include "boardgame/BoardProcedures.h"
 #include "boardgame/BoardRules.h"
+#include "boardgame/Friends.h"
 #include "boardgame/WorkGame.h"
 #include "platform/Pacing.h"
 #include "state/SettingsKeys.h"
@@ -64,6 +65,7 @@ private slots:
     void secondHalfOfADoubleClickDoesNotPressAMove();
     void realDoubleClickOnAFaceLeavesTheMoveToThePlayer();
     void codesThatNameNoMoveDoNothing();
+    void eachButtonOfEachFriendNamesOneMove();
 };
 
 // Each handler is called in a state; FriendChoice and the slots show what it took.
@@ -76,10 +78,11 @@ void BoardFriendsTest::panelClicksCountOnlyInTheirOwnState_data() {
     QTest::newRow("two faces in one pass spend one slot") << -1 << "f1 f0" << 7 << -1;
     QTest::newRow("decline after a face") << -1 << "f1 d" << 7 << -1;
     QTest::newRow("move before any friend") << -1 << "m0" << -1 << 0;
-    QTest::newRow("move once a friend is chosen") << 7 << "m1" << 72 << 0;
-    QTest::newRow("two moves in one pass") << 7 << "m1 m0" << 72 << 0;
+    QTest::newRow("move once a friend is chosen") << 7 << "m1" << int(kMoveBossToMeeting) << 0;
+    QTest::newRow("two moves in one pass") << 7 << "m1 m0" << int(kMoveBossToMeeting) << 0;
     QTest::newRow("face once a friend is chosen") << 7 << "f1" << 7 << 0;
-    QTest::newRow("panel closed") << 72 << "f1 m0 d" << 72 << 0;
+    QTest::newRow("panel closed") << int(kMoveBossToMeeting) << "f1 m0 d" << int(kMoveBossToMeeting)
+                                  << 0;
 }
 
 void BoardFriendsTest::panelClicksCountOnlyInTheirOwnState() {
@@ -119,8 +122,8 @@ void BoardFriendsTest::twoMoveClicksInOnePassCarryOutTheFirstMove() {
 
     CallFriend();
 
-    QCOMPARE(int(FriendChoice), 71);
-    QCOMPARE(int(ActiveEffect), 71);
+    QCOMPARE(int(FriendChoice), int(kMoveBossWithSecretary));
+    QCOMPARE(int(ActiveEffect), int(kMoveBossWithSecretary));
     QVERIFY(!session.window().Frame2->isVisible());
 }
 
@@ -135,7 +138,7 @@ void BoardFriendsTest::secondHalfOfADoubleClickDoesNotPressAMove() {
     QCOMPARE(int(FriendChoice), 1);
 
     QTest::mouseClick(window.cmdWaza[0], Qt::LeftButton);
-    QCOMPARE(int(FriendChoice), 11);
+    QCOMPARE(int(FriendChoice), int(kMoveBossToPlayer));
 }
 
 // Through the window system: xdotool double-clicks 紗良's face on a real X display (run the
@@ -175,8 +178,8 @@ void BoardFriendsTest::realDoubleClickOnAFaceLeavesTheMoveToThePlayer() {
 
     CallFriend();
 
-    QCOMPARE(int(FriendChoice), 72);
-    QCOMPARE(int(ActiveEffect), 72);
+    QCOMPARE(int(FriendChoice), int(kMoveBossToMeeting));
+    QCOMPARE(int(ActiveEffect), int(kMoveBossToMeeting));
 }
 
 void BoardFriendsTest::codesThatNameNoMoveDoNothing() {
@@ -185,11 +188,24 @@ void BoardFriendsTest::codesThatNameNoMoveDoNothing() {
     for (const Int16 code : {Int16(0), Int16(-1), Int16(13), Int16(20), Int16(81), Int16(211),
                              Int16(721), Int16(-11)}) {
         CarryOutMove(code);
-        QCOMPARE(int(ActiveEffect), 0);
-        QCOMPARE(int(PayrollEffect), 0);
+        QCOMPARE(int(ActiveEffect), int(kNoEffect));
+        QCOMPARE(int(PayrollEffect), int(kNoEffect));
         QCOMPARE(int(ClosingHour), 17);
     }
     QVERIFY(scripted.boardGame().messages.isEmpty());
+}
+
+// The named codes must be the ones the move buttons make: friend times ten plus the button.
+void BoardFriendsTest::eachButtonOfEachFriendNamesOneMove() {
+    QList<int> fromButtons;
+    for (Int16 heroine = kFirstFriend; heroine <= kLastFriend; ++heroine)
+        for (int button = 0; button < 2; ++button) {
+            const Int16 code = moveCodeFor(heroine, button);
+            QCOMPARE(int(friendOfMove(code)), int(heroine));
+            fromButtons << code;
+        }
+    QCOMPARE(fromButtons, QList<int>(kMoveCodes.begin(), kMoveCodes.end()));
+    QCOMPARE(fromButtons, (QList<int>{11, 12, 21, 22, 31, 32, 41, 42, 51, 52, 61, 62, 71, 72}));
 }
 
 QTEST_MAIN(BoardFriendsTest)

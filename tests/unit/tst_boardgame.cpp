@@ -1,6 +1,7 @@
 #include "boardgame/BoardGame.h"
 #include "boardgame/BoardProcedures.h"
 #include "boardgame/BoardRules.h"
+#include "boardgame/Friends.h"
 #include "boardgame/WorkGame.h"
 #include "platform/Pacing.h"
 #include "platform/ProgramEnd.h"
@@ -181,8 +182,8 @@ void BoardGameTest::stageSetUp() {
     BoardSession session(sceneId, pibbsMode);
     PlayerFamilyName = QStringLiteral("山田");
     PlayerGivenName = QStringLiteral("太郎");
-    PayrollEffect = 32;
-    ActiveEffect = 72; // effects of an earlier game do not carry over
+    PayrollEffect = kMovePartnerPlusTwo;
+    ActiveEffect = kMoveBossToMeeting; // effects of an earlier game do not carry over
 
     SetUpWorkGame();
     WorkGame& window = session.window();
@@ -197,8 +198,8 @@ void BoardGameTest::stageSetUp() {
     QCOMPARE(QPoint(BossX, BossY), boss);
     QCOMPARE(QPoint(PlayerX, PlayerY), QPoint(24, 0));
     QCOMPARE(QPoint(PartnerX, PartnerY), QPoint(24, 9));
-    QCOMPARE(int(PayrollEffect), 0);
-    QCOMPARE(int(ActiveEffect), 0);
+    QCOMPARE(int(PayrollEffect), int(kNoEffect));
+    QCOMPARE(int(ActiveEffect), int(kNoEffect));
     QCOMPARE(window.lblJIKAN->text(), QStringLiteral("09:00"));
     QCOMPARE(window.Label4->text(), QStringLiteral("17:00"));
     QCOMPARE(window.Label2->text(), WorkLeftText(Int16(work)));
@@ -389,16 +390,18 @@ void BoardGameTest::diceModifiersAndTheirPrecedence_data() {
     QTest::addColumn<int>("picture");
     QTest::addColumn<int>("stepsForThreePips");
     QTest::newRow("player plain") << false << 0 << 0 << 0 << 9 << 3;
-    QTest::newRow("player +1") << false << 0 << 51 << 0 << 7 << 4;
-    QTest::newRow("player x2") << false << 0 << 61 << 0 << 10 << 6;
-    QTest::newRow("player ignores partner's") << false << 32 << 62 << 8 << 9 << 3;
+    QTest::newRow("player +1") << false << 0 << int(kMovePlayerPlusOne) << 0 << 7 << 4;
+    QTest::newRow("player x2") << false << 0 << int(kMovePlayerDouble) << 0 << 10 << 6;
+    QTest::newRow("player ignores partner's")
+        << false << int(kMovePartnerPlusTwo) << int(kMovePartnerDouble) << 8 << 9 << 3;
     QTest::newRow("partner plain") << true << 0 << 0 << 0 << 9 << 3;
-    QTest::newRow("partner +2") << true << 32 << 0 << 0 << 8 << 5;
-    QTest::newRow("partner x2") << true << 0 << 62 << 0 << 10 << 6;
-    QTest::newRow("partner x2 over +2") << true << 32 << 62 << 0 << 10 << 6;
+    QTest::newRow("partner +2") << true << int(kMovePartnerPlusTwo) << 0 << 0 << 8 << 5;
+    QTest::newRow("partner x2") << true << 0 << int(kMovePartnerDouble) << 0 << 10 << 6;
+    QTest::newRow("partner x2 over +2")
+        << true << int(kMovePartnerPlusTwo) << int(kMovePartnerDouble) << 0 << 10 << 6;
     QTest::newRow("partner chosen doubles") << true << 0 << 0 << 8 << 10 << 6;
-    QTest::newRow("chosen over +2") << true << 32 << 0 << 8 << 10 << 6;
-    QTest::newRow("partner ignores player's") << true << 0 << 61 << 7 << 9 << 3;
+    QTest::newRow("chosen over +2") << true << int(kMovePartnerPlusTwo) << 0 << 8 << 10 << 6;
+    QTest::newRow("partner ignores player's") << true << 0 << int(kMovePlayerDouble) << 7 << 9 << 3;
 }
 
 void BoardGameTest::diceModifiersAndTheirPrecedence() {
@@ -447,7 +450,8 @@ void BoardGameTest::walkTakesEveryStepOneArrowEach() {
     layWork({start - QPoint(1, 0)});
     (partner ? PlayerX : PartnerX) = Int16(start.x() - 1);
     (partner ? PlayerY : PartnerY) = Int16(start.y());
-    ActiveEffect = partner ? 62 : 61; // doubled, so at least two steps
+    ActiveEffect =
+        partner ? kMovePartnerDouble : kMovePlayerDouble; // doubled, so at least two steps
     session.audio.wavesPlayed.clear();
 
     bool earlyPressed = false;
@@ -503,20 +507,23 @@ void BoardGameTest::bossStepsByStageAndEffects_data() {
     QTest::addColumn<int>("active");
     QTest::addColumn<int>("steps");
     QTest::newRow("stage 0") << 0.0 << 0 << 0 << 1;
-    QTest::newRow("stage 0, pay cut") << 0.0 << 12 << 0 << 1;
+    QTest::newRow("stage 0, pay cut") << 0.0 << int(kMoveSlowBoss) << 0 << 1;
     QTest::newRow("stage 1") << 1.0 << 0 << 0 << 2;
-    QTest::newRow("stage 2, pay cut") << 2.0 << 12 << 0 << 1;
-    QTest::newRow("stage 2, address") << 2.0 << 0 << 42 << 2;
-    QTest::newRow("stage 1, schedule") << 1.0 << 0 << 71 << 2;
+    QTest::newRow("stage 2, pay cut") << 2.0 << int(kMoveSlowBoss) << 0 << 1;
+    QTest::newRow("stage 2, address") << 2.0 << 0 << int(kMovePublicAddress) << 2;
+    QTest::newRow("stage 1, schedule") << 1.0 << 0 << int(kMoveBossWithSecretary) << 2;
     QTest::newRow("stage 3") << 3.0 << 0 << 0 << 3;
-    QTest::newRow("stage 3, pay cut") << 3.0 << 12 << 0 << 2;
-    QTest::newRow("stage 3, address") << 3.0 << 0 << 42 << 2;
-    QTest::newRow("stage 3, pay cut and address") << 3.0 << 12 << 42 << 1;
+    QTest::newRow("stage 3, pay cut") << 3.0 << int(kMoveSlowBoss) << 0 << 2;
+    QTest::newRow("stage 3, address") << 3.0 << 0 << int(kMovePublicAddress) << 2;
+    QTest::newRow("stage 3, pay cut and address")
+        << 3.0 << int(kMoveSlowBoss) << int(kMovePublicAddress) << 1;
     QTest::newRow("stage 4") << 4.0 << 0 << 0 << 4;
-    QTest::newRow("stage 4, pay cut") << 4.0 << 12 << 0 << 3;
-    QTest::newRow("stage 4, pay cut and address") << 4.0 << 12 << 42 << 2;
-    QTest::newRow("stage 4, schedule") << 4.0 << 12 << 71 << 1;
-    QTest::newRow("stage 4, player's +1") << 4.0 << 0 << 51 << 4;
+    QTest::newRow("stage 4, pay cut") << 4.0 << int(kMoveSlowBoss) << 0 << 3;
+    QTest::newRow("stage 4, pay cut and address")
+        << 4.0 << int(kMoveSlowBoss) << int(kMovePublicAddress) << 2;
+    QTest::newRow("stage 4, schedule")
+        << 4.0 << int(kMoveSlowBoss) << int(kMoveBossWithSecretary) << 1;
+    QTest::newRow("stage 4, player's +1") << 4.0 << 0 << int(kMovePlayerPlusOne) << 4;
 }
 
 void BoardGameTest::bossStepsByStageAndEffects() {
@@ -604,7 +611,7 @@ void BoardGameTest::publicAddressSlowsTheBossOnUpperStages() {
     QFETCH(int, steps);
     BoardSession session(sceneId);
     SetUpWorkGame();
-    ActiveEffect = 42;
+    ActiveEffect = kMovePublicAddress;
     ScriptedPlayer scripted;
     BoardGamePlayer& player = scripted.boardGame();
     QSet<QString> announcements;
@@ -658,7 +665,7 @@ void BoardGameTest::meetingTakesTheBossAwayFromThreeOClock() {
     BoardSession session(QStringLiteral("4"));
     SetUpWorkGame();
     WorkGame& window = session.window();
-    ActiveEffect = 72;
+    ActiveEffect = kMoveBossToMeeting;
     ClockHour = clock;
     session.audio.wavesPlayed.clear();
     QList<QPoint> secretarySeenAt;
@@ -704,8 +711,8 @@ void BoardGameTest::secretaryStandsOnTheCellAfterTheBoss() {
 void BoardGameTest::todaysScheduleSlowsTheBossAndBringsTheSecretary() {
     BoardSession session(QStringLiteral("4"));
     SetUpWorkGame();
-    ActiveEffect = 71;
-    PayrollEffect = 12;
+    ActiveEffect = kMoveBossWithSecretary;
+    PayrollEffect = kMoveSlowBoss;
     session.audio.wavesPlayed.clear();
     ScriptedPlayer scripted;
     BoardGamePlayer& player = scripted.boardGame();
@@ -814,7 +821,7 @@ void BoardGameTest::callingAFriendSpendsHerSlotAndOffersHerMoves() {
     QCOMPARE(player.messages, QStringList{speech("紗良", "秘書室伝宝、「面会予定」！")});
     QCOMPARE(int(FriendSlotUsed[1]), 0);
     QCOMPARE(int(FriendSlotUsed[2]), -1);
-    QCOMPARE(int(ActiveEffect), 72);
+    QCOMPARE(int(ActiveEffect), int(kMoveBossToMeeting));
     QVERIFY(!session.window().Frame2->isVisible());
 }
 
@@ -827,43 +834,55 @@ void BoardGameTest::specialMovesAnnounceThenAct_data() {
     const QPoint player(10, 2);
     const QPoint boss(3, 7);
     const QList<int> none{0, 0, 17, -1, -1};
-    QTest::newRow("11") << 11 << QStringList{speech("志保", "人事課必殺、「人事異動」！")} << none
-                        << player << player;
-    QTest::newRow("12") << 12 << QStringList{speech("志保", "人事課必殺、「減俸処分」！")}
-                        << QList<int>{12, 0, 17, -1, -1} << player << boss;
-    QTest::newRow("31") << 31 << QStringList{speech("真琴", "人事課秘技、「出張手当」！")} << none
-                        << boss << boss;
-    QTest::newRow("32") << 32
-                        << QStringList{speech("真琴", "人事課秘技、「寸志支給」！"),
-                                       speech("小夏", "わ～い、臨時ボーナスだぁ！やる気出る～！")}
-                        << QList<int>{32, 0, 17, -1, -1} << player << boss;
-    QTest::newRow("41") << 41 << QStringList{speech("ここな", "受付嬢秘伝、「内線電話」！")}
-                        << QList<int>{0, 0, 17, 0, -1} << player << boss;
-    QTest::newRow("42") << 42 << QStringList{speech("ここな", "受付嬢秘伝、「館内放送」！")}
-                        << QList<int>{0, 42, 17, -1, -1} << player << boss;
-    QTest::newRow("51") << 51
-                        << QStringList{speech("菜穂", "勤労課伝宝、「時短推進」！"),
-                                       speech("太郎", "おおっ！なんだか効率よく仕事ができるぞ！")}
-                        << QList<int>{0, 51, 17, -1, -1} << player << boss;
-    QTest::newRow("52") << 52
-                        << QStringList{speech("菜穂", "勤労課伝宝、「残業認可」！"),
-                                       speech("太郎", "おおっ！人件費節減の折、助かるぞ！")}
-                        << QList<int>{0, 0, 20, -1, -1} << player << boss;
-    QTest::newRow("61") << 61
-                        << QStringList{speech("詩織", "教育課秘伝、「資格教育」！"),
-                                       speech("太郎", "おおっ！力がついたぞ！バッチリだ！")}
-                        << QList<int>{0, 61, 17, -1, -1} << player << boss;
-    QTest::newRow("62") << 62
-                        << QStringList{speech("詩織", "教育課秘伝、「ツール教育」！"),
-                                       speech("小夏", "わ～い、バッチリ、わかったよ！")}
-                        << QList<int>{0, 62, 17, -1, -1} << player << boss;
-    QTest::newRow("71") << 71
-                        << QStringList{speech("紗良", "秘書室伝宝、「本日の予定」！"),
-                                       speech("紗良", "取締役、本日の予定をお知らせいたします。"),
-                                       speech("取締役", "う…うん、紗良くん、手早く頼むよ。")}
-                        << QList<int>{0, 71, 17, -1, -1} << player << boss;
-    QTest::newRow("72") << 72 << QStringList{speech("紗良", "秘書室伝宝、「面会予定」！")}
-                        << QList<int>{0, 72, 17, -1, -1} << player << boss;
+    QTest::newRow("boss to player")
+        << int(kMoveBossToPlayer) << QStringList{speech("志保", "人事課必殺、「人事異動」！")}
+        << none << player << player;
+    QTest::newRow("slow boss") << int(kMoveSlowBoss)
+                               << QStringList{speech("志保", "人事課必殺、「減俸処分」！")}
+                               << QList<int>{int(kMoveSlowBoss), 0, 17, -1, -1} << player << boss;
+    QTest::newRow("player to boss")
+        << int(kMovePlayerToBoss) << QStringList{speech("真琴", "人事課秘技、「出張手当」！")}
+        << none << boss << boss;
+    QTest::newRow("partner plus two")
+        << int(kMovePartnerPlusTwo)
+        << QStringList{speech("真琴", "人事課秘技、「寸志支給」！"),
+                       speech("小夏", "わ～い、臨時ボーナスだぁ！やる気出る～！")}
+        << QList<int>{int(kMovePartnerPlusTwo), 0, 17, -1, -1} << player << boss;
+    QTest::newRow("reopen first slot")
+        << int(kMoveReopenFirstSlot) << QStringList{speech("ここな", "受付嬢秘伝、「内線電話」！")}
+        << QList<int>{0, 0, 17, 0, -1} << player << boss;
+    QTest::newRow("public address")
+        << int(kMovePublicAddress) << QStringList{speech("ここな", "受付嬢秘伝、「館内放送」！")}
+        << QList<int>{0, int(kMovePublicAddress), 17, -1, -1} << player << boss;
+    QTest::newRow("player plus one")
+        << int(kMovePlayerPlusOne)
+        << QStringList{speech("菜穂", "勤労課伝宝、「時短推進」！"),
+                       speech("太郎", "おおっ！なんだか効率よく仕事ができるぞ！")}
+        << QList<int>{0, int(kMovePlayerPlusOne), 17, -1, -1} << player << boss;
+    QTest::newRow("late closing") << int(kMoveLateClosing)
+                                  << QStringList{speech("菜穂", "勤労課伝宝、「残業認可」！"),
+                                                 speech("太郎",
+                                                        "おおっ！人件費節減の折、助かるぞ！")}
+                                  << QList<int>{0, 0, 20, -1, -1} << player << boss;
+    QTest::newRow("player double")
+        << int(kMovePlayerDouble)
+        << QStringList{speech("詩織", "教育課秘伝、「資格教育」！"),
+                       speech("太郎", "おおっ！力がついたぞ！バッチリだ！")}
+        << QList<int>{0, int(kMovePlayerDouble), 17, -1, -1} << player << boss;
+    QTest::newRow("partner double")
+        << int(kMovePartnerDouble)
+        << QStringList{speech("詩織", "教育課秘伝、「ツール教育」！"),
+                       speech("小夏", "わ～い、バッチリ、わかったよ！")}
+        << QList<int>{0, int(kMovePartnerDouble), 17, -1, -1} << player << boss;
+    QTest::newRow("boss with secretary")
+        << int(kMoveBossWithSecretary)
+        << QStringList{speech("紗良", "秘書室伝宝、「本日の予定」！"),
+                       speech("紗良", "取締役、本日の予定をお知らせいたします。"),
+                       speech("取締役", "う…うん、紗良くん、手早く頼むよ。")}
+        << QList<int>{0, int(kMoveBossWithSecretary), 17, -1, -1} << player << boss;
+    QTest::newRow("boss to meeting")
+        << int(kMoveBossToMeeting) << QStringList{speech("紗良", "秘書室伝宝、「面会予定」！")}
+        << QList<int>{0, int(kMoveBossToMeeting), 17, -1, -1} << player << boss;
 }
 
 void BoardGameTest::specialMovesAnnounceThenAct() {
@@ -1000,7 +1019,7 @@ void BoardGameTest::rulesOpenedDuringAWalkAndTheLastArrowSteps() {
     BoardSession session;
     SetUpWorkGame();
     emptyBoard();
-    ActiveEffect = 61;
+    ActiveEffect = kMovePlayerDouble;
     enum class Phase { Rolling, OpenRules, InRules, Walking } phase = Phase::Rolling;
     int steps = 0;
     int arrowsAfterRules = 0;

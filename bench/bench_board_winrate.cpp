@@ -49,9 +49,9 @@ void callFriend(int slot) {
     FriendSlotUsed[slot] = kTrue;
     const Int16 move = HumanBoardChoices::SensibleMove(CandidateHeroine[slot]);
     ApplyMoveEffect(move);
-    if (move == 21)
+    if (move == kMoveShredderSweep)
         sweep(0, ShredderRow() - 1, kBoardColumns, 3);
-    if (move == 22)
+    if (move == kMoveFaxSweep)
         sweep(FaxColumn() - 1, 0, 3, kBoardRows);
 }
 

@@ -1,5 +1,6 @@
 #include "boardgame/BoardProcedures.h"
 #include "boardgame/BoardRules.h"
+#include "boardgame/Friends.h"
 #include "boardgame/WorkGame.h"
 
 #include "sound/TR_WAV.h"
@@ -62,7 +63,7 @@ void PlacePartner(Int16 x, Int16 y) {
 
 // While the boss is at his meeting he is not drawn at all.
 void PlaceBoss(Int16 x, Int16 y) {
-    if (ActiveEffect == 72 && ClockHour > kMeetingHour)
+    if (ActiveEffect == kMoveBossToMeeting && ClockHour > kMeetingHour)
         return;
     placePiece(WorkGameWindow().g_jyousi, x, y);
 }

@@ -103,20 +103,20 @@ Int16 DrawDiceFace(int range) {
 }
 
 DiceModifier PlayerDiceModifier() {
-    if (ActiveEffect == 61)
+    if (ActiveEffect == kMovePlayerDouble)
         return DiceModifier::Double;
-    if (ActiveEffect == 51)
+    if (ActiveEffect == kMovePlayerPlusOne)
         return DiceModifier::PlusOne;
     return DiceModifier::None;
 }
 
 DiceModifier PartnerDiceModifier() {
     DiceModifier modifier = DiceModifier::None;
-    if (PayrollEffect == 32)
+    if (PayrollEffect == kMovePartnerPlusTwo)
         modifier = DiceModifier::PlusTwo;
     if (EndingHeroine == 8)
         modifier = DiceModifier::Double;
-    if (ActiveEffect == 62)
+    if (ActiveEffect == kMovePartnerDouble)
         modifier = DiceModifier::Double;
     return modifier;
 }
@@ -126,22 +126,22 @@ bool WorkGameLost() {
 }
 
 int BossStepCount(double stage) {
-    const int payrollCut = PayrollEffect == 12 ? 1 : 0;
+    const int payrollCut = PayrollEffect == kMoveSlowBoss ? 1 : 0;
     int steps = 1;
     if (stage == 1.0 || stage == 2.0) {
         steps = 2 - payrollCut;
     } else if (stage == 3.0 || stage == 4.0) {
         steps = static_cast<int>(stage) - payrollCut;
-        if (ActiveEffect == 71)
+        if (ActiveEffect == kMoveBossWithSecretary)
             steps = 1;
-        if (ActiveEffect == 42)
+        if (ActiveEffect == kMovePublicAddress)
             steps -= 1;
     }
     return std::max(steps - CurrentAssist.slowerBoss, 1);
 }
 
 bool BossAwayAtMeeting() {
-    return ActiveEffect == 72 && ClockHour >= kMeetingHour;
+    return ActiveEffect == kMoveBossToMeeting && ClockHour >= kMeetingHour;
 }
 
 int DrawDirection() {
@@ -190,30 +190,30 @@ bool FriendSlotOffered(int slot) {
 
 void ApplyMoveEffect(Int16 code) {
     switch (code) {
-    case 11:
+    case kMoveBossToPlayer:
         BossX = PlayerX;
         BossY = PlayerY;
         break;
-    case 31:
+    case kMovePlayerToBoss:
         PlayerX = BossX;
         PlayerY = BossY;
         break;
-    case 12:
-    case 32:
+    case kMoveSlowBoss:
+    case kMovePartnerPlusTwo:
         PayrollEffect = code;
         break;
-    case 41:
+    case kMoveReopenFirstSlot:
         FriendSlotUsed[1] = 0;
         break;
-    case 52:
+    case kMoveLateClosing:
         ClosingHour = 20;
         break;
-    case 42:
-    case 51:
-    case 61:
-    case 62:
-    case 71:
-    case 72:
+    case kMovePublicAddress:
+    case kMovePlayerPlusOne:
+    case kMovePlayerDouble:
+    case kMovePartnerDouble:
+    case kMoveBossWithSecretary:
+    case kMoveBossToMeeting:
         ActiveEffect = code;
         break;
     default:

@@ -1,5 +1,6 @@
 #include "boardgame/BoardAssist.h"
 #include "boardgame/BoardRules.h"
+#include "boardgame/Friends.h"
 
 #include "platform/Random.h"
 
@@ -15,8 +16,8 @@ void putPiecesAtTheirStart() {
     PlayerY = 0;
     BossX = 0;
     BossY = 5;
-    PayrollEffect = 0;
-    ActiveEffect = 0;
+    PayrollEffect = kNoEffect;
+    ActiveEffect = kNoEffect;
 }
 
 // Column 0, where the boss starts, never gets a starting piece.

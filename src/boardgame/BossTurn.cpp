@@ -1,5 +1,6 @@
 #include "boardgame/BoardProcedures.h"
 #include "boardgame/BoardRules.h"
+#include "boardgame/Friends.h"
 #include "boardgame/WorkGame.h"
 
 #include "platform/Pacing.h"
@@ -58,14 +59,14 @@ void BossTurn() {
     window.lblDice[1]->clear();
 
     const int steps = BossStepCount(BoardStage);
-    if (ActiveEffect == 42 && (BoardStage == 3.0 || BoardStage == 4.0))
+    if (ActiveEffect == kMovePublicAddress && (BoardStage == 3.0 || BoardStage == 4.0))
         publicAddress();
     if (bossAtMeeting())
         return;
     for (int step = 0; step < steps; ++step)
         bossStep();
 
-    if (ActiveEffect == 71) {
+    if (ActiveEffect == kMoveBossWithSecretary) {
         ShowSecretary();
         ShowBoardSpeech(QStringLiteral("紗良"),
                         BossTitle + QStringLiteral("、そしてそのあとの予定が…"));

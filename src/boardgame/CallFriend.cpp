@@ -39,7 +39,7 @@ void offerMoves(WorkGame& window) {
     window.Command2->hide();
     ShowTurnOwner(static_cast<Int16>(FriendChoice + 2));
     for (int button = 0; button < 2; ++button) {
-        const SpecialMove& move = MoveOf(static_cast<Int16>(FriendChoice * 10 + button + 1));
+        const SpecialMove& move = MoveOf(moveCodeFor(FriendChoice, button));
         window.cmdWaza[button]->setText(move.caption);
         window.cmdWaza[button]->setToolTip(move.tooltip);
         window.cmdWaza[button]->show();

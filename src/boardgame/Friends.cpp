@@ -1,5 +1,6 @@
 #include "boardgame/Friends.h"
 
+#include <algorithm>
 #include <array>
 
 namespace QVN {
@@ -18,9 +19,9 @@ const std::array<Friend, kLastFriend>& friends() {
     return table;
 }
 
-// Two moves per friend, in the order of the friends.
-const std::array<SpecialMove, 2 * kLastFriend>& moves() {
-    static const std::array<SpecialMove, 2 * kLastFriend> table{{
+// In the order of kMoveCodes.
+const std::array<SpecialMove, kMoveCodes.size()>& moves() {
+    static const std::array<SpecialMove, kMoveCodes.size()> table{{
         {QStringLiteral("人事異動"), QStringLiteral("上司を自分の元へ近づけます。"),
          QStringLiteral("人事課必殺、「人事異動」！")},
         {QStringLiteral("減俸処分"), QStringLiteral("上司の動きが遅くなります。"),
@@ -64,8 +65,15 @@ bool IsFriend(Int16 heroine) {
 }
 
 bool IsMoveCode(Int16 code) {
-    const int button = code % 10;
-    return IsFriend(static_cast<Int16>(code / 10)) && (button == 1 || button == 2);
+    return std::ranges::find(kMoveCodes, code) != kMoveCodes.end();
+}
+
+Int16 moveCodeFor(Int16 heroine, int button) {
+    return static_cast<Int16>(heroine * 10 + button + 1);
+}
+
+Int16 friendOfMove(Int16 code) {
+    return static_cast<Int16>(code / 10);
 }
 
 const Friend& FriendOf(Int16 heroine) {
@@ -73,9 +81,8 @@ const Friend& FriendOf(Int16 heroine) {
 }
 
 const SpecialMove& MoveOf(Int16 code) {
-    const int friendIndex = code / 10 - kFirstFriend;
-    const int button = code % 10 - 1;
-    return moves().at(static_cast<std::size_t>(friendIndex * 2 + button));
+    const auto found = std::ranges::find(kMoveCodes, code);
+    return moves().at(static_cast<std::size_t>(found - kMoveCodes.begin()));
 }
 
 } // namespace QVN

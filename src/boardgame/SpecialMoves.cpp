@@ -24,22 +24,22 @@ void secretaryEnters() {
 // What the friend, the partner or the player says about the move, after its announcement.
 void sayAboutMove(Int16 code) {
     switch (code) {
-    case 32:
+    case kMovePartnerPlusTwo:
         partnerSays(QStringLiteral("わ～い、臨時ボーナスだぁ！やる気出る～！"));
         break;
-    case 51:
+    case kMovePlayerPlusOne:
         playerSays(QStringLiteral("おおっ！なんだか効率よく仕事ができるぞ！"));
         break;
-    case 52:
+    case kMoveLateClosing:
         playerSays(QStringLiteral("おおっ！人件費節減の折、助かるぞ！"));
         break;
-    case 61:
+    case kMovePlayerDouble:
         playerSays(QStringLiteral("おおっ！力がついたぞ！バッチリだ！"));
         break;
-    case 62:
+    case kMovePartnerDouble:
         partnerSays(QStringLiteral("わ～い、バッチリ、わかったよ！"));
         break;
-    case 71:
+    case kMoveBossWithSecretary:
         secretaryEnters();
         break;
     default:
@@ -54,16 +54,16 @@ void sayAboutMove(Int16 code) {
 void CarryOutMove(Int16 code) {
     if (!IsMoveCode(code))
         return;
-    ShowBoardSpeech(FriendOf(static_cast<Int16>(code / 10)).speaker, MoveOf(code).announcement);
+    ShowBoardSpeech(FriendOf(friendOfMove(code)).speaker, MoveOf(code).announcement);
     sayAboutMove(code);
     ApplyMoveEffect(code);
-    if (code == 11)
+    if (code == kMoveBossToPlayer)
         PlaceBoss(BossX, BossY);
-    if (code == 31)
+    if (code == kMovePlayerToBoss)
         PlacePlayer(PlayerX, PlayerY);
-    if (code == 21)
+    if (code == kMoveShredderSweep)
         ShredderSweep();
-    if (code == 22)
+    if (code == kMoveFaxSweep)
         FaxSweep();
 }
 

@@ -111,7 +111,7 @@ void WorkGame::HelperFace_Click(int Index) {
 void WorkGame::cmdWaza_Click(int Index) {
     if (!IsFriend(FriendChoice) || (Index != 0 && Index != 1))
         return;
-    FriendChoice = static_cast<Int16>(FriendChoice * 10 + Index + 1);
+    FriendChoice = moveCodeFor(FriendChoice, Index);
 }
 
 void WorkGame::Command2_Click() {

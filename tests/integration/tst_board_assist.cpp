@@ -3,37 +3,21 @@
 #include "boardgame/BoardProcedures.h"
 #include "boardgame/BoardRules.h"
 #include "boardgame/WorkGame.h"
-#include "core/GOverform.h"
 #include "platform/Pacing.h"
 #include "platform/ProgramEnd.h"
 #include "platform/SettingsStore.h"
 #include "state/SettingsKeys.h"
-#include "support/FakeAudioEngine.h"
+#include "support/BoardSession.h"
 #include "support/ScriptedPlayer.h"
-#include "support/TestEnvironment.h"
-#include "ui/MainMessage.h"
 
 #include <QtTest>
 
 using namespace QVN;
 
-namespace {
-
-void closeBoardAndGameOver() {
-    UnloadWorkGame();
-    SharedForm<GOverform>::Unload();
-    SharedForm<MainMessage>::Unload();
-    platform::DoEvents();
-}
-
-} // namespace
-
 // The easing a player gets at a stage after losing there, and how the lost games are counted.
 class BoardAssistTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { closeBoardAndGameOver(); }
-
     void eachLostGameEasesTheNextAttempt_data();
     void eachLostGameEasesTheNextAttempt();
     void lostGamesAreCountedPerStageInASectionOfTheirOwn();
@@ -56,9 +40,7 @@ void BoardAssistTest::eachLostGameEasesTheNextAttempt() {
     QFETCH(int, stage);
     QFETCH(int, work);
     QFETCH(int, bossSteps);
-    TestEnvironment environment;
-    FakeAudioEngine::install();
-    WriteKey(Key::SceneID, QString::number(stage));
+    BoardSession session(QString::number(stage));
     BoardAssist before;
     for (int lost = 0; lost <= 4; ++lost) {
         SetUpWorkGame();
@@ -76,8 +58,7 @@ void BoardAssistTest::eachLostGameEasesTheNextAttempt() {
 }
 
 void BoardAssistTest::lostGamesAreCountedPerStageInASectionOfTheirOwn() {
-    TestEnvironment environment;
-    WriteKey(Key::SceneID, QStringLiteral("3"));
+    BoardSession session(QStringLiteral("3"));
     RecordLostGame(3.0);
     RecordLostGame(3.0);
     RecordLostGame(1.0);
@@ -104,11 +85,12 @@ void BoardAssistTest::messageSaysWhatIsEasier_data() {
     QTest::addColumn<int>("slowerBoss");
     QTest::addColumn<QString>("message");
     QTest::newRow("fewer pieces") << 4 << 0 << 0
-                                  << "【小夏】\r\n「今日は書類が少なめだよ。がんばろうね！」";
+                                  << speech("小夏", "今日は書類が少なめだよ。がんばろうね！");
     QTest::newRow("all three") << 20 << 2 << 1
-                               << "【小夏】\r\n「今日は書類が少なめだよ。"
-                                  "終業も２時間遅くていいって。"
-                                  "社長は会議続きで、あまり動けないみたい。がんばろうね！」";
+                               << speech("小夏", "今日は書類が少なめだよ。"
+                                                 "終業も２時間遅くていいって。"
+                                                 "社長は会議続きで、あまり動けないみたい。"
+                                                 "がんばろうね！");
 }
 
 void BoardAssistTest::messageSaysWhatIsEasier() {
@@ -123,15 +105,13 @@ void BoardAssistTest::messageSaysWhatIsEasier() {
 // Lost once, the stage's next game says that the day is easier and is; cleared, it is the
 // stage table's again.
 void BoardAssistTest::lostGameEasesTheNextOneUntilTheStageIsCleared() {
-    TestEnvironment environment;
-    FakeAudioEngine::install();
-    WriteKey(Key::SceneID, QStringLiteral("1"));
+    BoardSession session(QStringLiteral("1"));
     {
         ScriptedPlayer scripted;
         scripted.boardGame().setGoal(BoardGamePlayer::Goal::Lose);
         QVERIFY_THROWS_EXCEPTION(platform::ProgramEnded, PlayWorkGame());
     }
-    closeBoardAndGameOver();
+    BoardSession::closeWindows();
     QCOMPARE(LostGamesAt(1.0), 1);
 
     ScriptedPlayer scripted;

@@ -1,15 +1,14 @@
 #include "boardgame/BoardGame.h"
 #include "boardgame/BoardProcedures.h"
+#include "boardgame/Friends.h"
 #include "boardgame/WorkGame.h"
 #include "core/GOverform.h"
 #include "platform/Pacing.h"
 #include "platform/ProgramEnd.h"
 #include "state/SettingsKeys.h"
-#include "support/FakeAudioEngine.h"
+#include "support/BoardSession.h"
 #include "support/ScriptedPlayer.h"
-#include "support/TestEnvironment.h"
 #include "ui/ClickableLabel.h"
-#include "ui/MainMessage.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -23,8 +22,8 @@ const QString kImeWarning =
     QStringLiteral("*** IMEがONになっていると遊べません！ IMEをOFFにしてください。 ***");
 
 QString clearMessage(const QString& familyName) {
-    return QStringLiteral("【小夏】\r\n「やったね！") + familyName +
-           QStringLiteral("君！！ 時間内に仕事が終わったわ。」");
+    return speech(QStringLiteral("小夏"), QStringLiteral("やったね！") + familyName +
+                                              QStringLiteral("君！！ 時間内に仕事が終わったわ。"));
 }
 
 } // namespace
@@ -40,9 +39,7 @@ private slots:
 };
 
 void BoardGamePlayTest::clearsAStageZeroGameAfterTheRules() {
-    TestEnvironment environment;
-    FakeAudioEngine& audio = FakeAudioEngine::install();
-    WriteKey(Key::SceneID, QStringLiteral("0"));
+    BoardSession session;
     PlayerFamilyName = QStringLiteral("山田");
     ScriptedPlayer scripted;
     BoardGamePlayer& player = scripted.boardGame();
@@ -66,19 +63,17 @@ void BoardGamePlayTest::clearsAStageZeroGameAfterTheRules() {
     QVERIFY(clearPicturesShown);
     QVERIFY(ClockHour <= 17.5F);
     QVERIFY(WorkLeft <= 3);
-    QCOMPARE(audio.midiPlayed.first(), QStringLiteral("WorkFire.mid"));
-    QCOMPARE(audio.midiPlayed.last(), QStringLiteral("wgfanf.mid"));
+    QCOMPARE(session.audio.midiPlayed.first(), QStringLiteral("WorkFire.mid"));
+    QCOMPARE(session.audio.midiPlayed.last(), QStringLiteral("wgfanf.mid"));
     QVERIFY(CurrentMidi.isEmpty());
-    QVERIFY(audio.wavesPlayed.contains(QStringLiteral("wkgwv5.wav")));
+    QVERIFY(session.audio.wavesPlayed.contains(QStringLiteral("wkgwv5.wav")));
     platform::DoEvents();
     QVERIFY(!SharedForm<WorkGame>::IsLoaded());
 }
 
 // Property's shredder first; reception's extension call then reopens her for a second sweep.
 void BoardGamePlayTest::clearsAStageFourGameWithBothFriends() {
-    TestEnvironment environment;
-    FakeAudioEngine::install();
-    WriteKey(Key::SceneID, QStringLiteral("4"));
+    BoardSession session(QStringLiteral("4"));
     CandidateHeroine = {0, 2, 4, 0};
     ScriptedPlayer scripted;
     BoardGamePlayer& player = scripted.boardGame();
@@ -86,9 +81,9 @@ void BoardGamePlayTest::clearsAStageFourGameWithBothFriends() {
 
     PlayWorkGame();
 
-    QVERIFY(player.movesChosen.contains(21));
-    QVERIFY(player.movesChosen.contains(41));
-    QVERIFY(player.movesChosen.count(21) >= 2);
+    QVERIFY(player.movesChosen.contains(kMoveShredderSweep));
+    QVERIFY(player.movesChosen.contains(kMoveReopenFirstSlot));
+    QVERIFY(player.movesChosen.count(kMoveShredderSweep) >= 2);
     QVERIFY(WorkLeft <= 3);
     QVERIFY(player.messages.last().startsWith(QStringLiteral("【小夏】\r\n「やったね！")));
 }
@@ -109,9 +104,7 @@ void BoardGamePlayTest::losesAtClosingTimeAndReachesGameOver() {
     QFETCH(QList<BoardGamePlayer::FriendCall>, friendCalls);
     QFETCH(int, cycles);
     QFETCH(QString, closing);
-    TestEnvironment environment;
-    FakeAudioEngine::install();
-    WriteKey(Key::SceneID, sceneId);
+    BoardSession session(sceneId);
     CandidateHeroine = {0, 1, 5, 0};
     ScriptedPlayer scripted;
     BoardGamePlayer& player = scripted.boardGame();
@@ -140,10 +133,6 @@ void BoardGamePlayTest::losesAtClosingTimeAndReachesGameOver() {
     QCOMPARE(ClockHour, ClosingHour + 0.5F);
     QCOMPARE(closingShown, closing);
     QVERIFY(WorkLeft > 3);
-    UnloadWorkGame();
-    SharedForm<GOverform>::Unload();
-    SharedForm<MainMessage>::Unload();
-    platform::DoEvents();
 }
 
 QTEST_MAIN(BoardGamePlayTest)

@@ -1,6 +1,7 @@
 #include "support/BoardGamePlayer.h"
 
 #include "boardgame/BoardRules.h"
+#include "boardgame/Friends.h"
 #include "boardgame/WorkGame.h"
 #include "support/HumanBoardChoices.h"
 #include "ui/ClickableLabel.h"
@@ -78,7 +79,7 @@ void BoardGamePlayer::answerFriendPanel(WorkGame& window) {
     if (window.cmdWaza[0]->isVisible()) {
         for (const FriendCall& call : friendCalls) {
             if (call.heroine == FriendChoice) {
-                movesChosen << static_cast<Int16>(FriendChoice * 10 + call.move + 1);
+                movesChosen << moveCodeFor(FriendChoice, call.move);
                 QTest::mouseClick(window.cmdWaza[call.move], Qt::LeftButton);
                 return;
             }

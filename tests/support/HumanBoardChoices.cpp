@@ -84,26 +84,27 @@ int FriendSlotToCall() {
 Int16 SensibleMove(Int16 heroine) {
     switch (heroine) {
     case 1:
-        return 12; // the boss slowed, not brought to the player
+        return kMoveSlowBoss; // rather than bring him to the player
     case 2: {
         // Whichever sweep takes more: three rows or three columns.
         const int rows = workInBand(0, ShredderRow() - 1, kBoardColumns, 3);
         const int columns = workInBand(FaxColumn() - 1, 0, 3, kBoardRows);
-        return rows >= columns ? 21 : 22;
+        return rows >= columns ? kMoveShredderSweep : kMoveFaxSweep;
     }
     case 3:
-        return 32; // the partner's dice +2
+        return kMovePartnerPlusTwo;
     case 4:
         // Calls the property section back for a second sweep; calling the others back would
         // only repeat a standing effect, so the boss is slowed instead.
-        return FriendSlotUsed[1] != 0 && CandidateHeroine[1] == 2 ? 41 : 42;
+        return FriendSlotUsed[1] != 0 && CandidateHeroine[1] == 2 ? kMoveReopenFirstSlot
+                                                                  : kMovePublicAddress;
     case 5:
-        return 52; // closing at 20:00
+        return kMoveLateClosing;
     case 6:
-        return 61; // the player's dice doubled
+        return kMovePlayerDouble;
     default:
         // A slow boss for most of the day early on; his meeting once the afternoon is near.
-        return ClockHour < 13.0F ? 71 : 72;
+        return ClockHour < 13.0F ? kMoveBossWithSecretary : kMoveBossToMeeting;
     }
 }
 

@@ -16,7 +16,7 @@ int StepAroundWork(int x, int y);
 // The friend slot (1 or 2) to call at the phone mark; 0 when none is on offer.
 int FriendSlotToCall();
 
-// The move (11 to 72) chosen for a friend just called.
+// The move (a MoveCode) chosen for a friend just called.
 QVN::Int16 SensibleMove(QVN::Int16 heroine);
 
 } // namespace HumanBoardChoices

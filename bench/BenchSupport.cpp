@@ -10,19 +10,19 @@
 
 namespace bench {
 
-qint64 MonotonicMicroseconds() {
+qint64 monotonicMicroseconds() {
     using namespace std::chrono;
     return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-qint64 ProcessCpuMicroseconds() {
+qint64 processCpuMicroseconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     auto micros = [](const timeval& time) { return qint64{time.tv_sec} * 1000000 + time.tv_usec; };
     return micros(usage.ru_utime) + micros(usage.ru_stime);
 }
 
-qint64 PeakResidentKilobytes() {
+qint64 peakResidentKilobytes() {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
@@ -33,7 +33,7 @@ qint64 PeakResidentKilobytes() {
     return -1;
 }
 
-double Median(std::vector<double> values) {
+double median(std::vector<double> values) {
     if (values.empty())
         return 0;
     std::sort(values.begin(), values.end());
@@ -41,13 +41,13 @@ double Median(std::vector<double> values) {
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-void PrintFigure(const QString& name, double value, const QString& unit, const QString& target) {
+void printFigure(const QString& name, double value, const QString& unit, const QString& target) {
     std::printf("%-52s %9.2f %-4s (target %s)\n", qPrintable(name), value, qPrintable(unit),
                 qPrintable(target));
     std::fflush(stdout);
 }
 
-QStringList RunSelf(const QStringList& arguments, const QStringList& environment) {
+QStringList runSelf(const QStringList& arguments, const QStringList& environment) {
     QProcess child;
     QProcessEnvironment childEnvironment = QProcessEnvironment::systemEnvironment();
     for (const QString& setting : environment)
@@ -61,12 +61,12 @@ QStringList RunSelf(const QStringList& arguments, const QStringList& environment
     return QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }
 
-void ReportMoment(const char* label) {
-    std::printf("%s %lld\n", label, static_cast<long long>(MonotonicMicroseconds()));
+void reportMoment(const char* label) {
+    std::printf("%s %lld\n", label, static_cast<long long>(monotonicMicroseconds()));
     std::fflush(stdout);
 }
 
-qint64 ReportedMoment(const QStringList& lines, const QString& label) {
+qint64 reportedMoment(const QStringList& lines, const QString& label) {
     for (const QString& line : lines) {
         if (line.section(' ', 0, 0) == label)
             return line.section(' ', 1, 1).toLongLong();

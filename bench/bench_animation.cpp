@@ -42,7 +42,7 @@ public:
 
     bool eventFilter(QObject* object, QEvent* event) override {
         if (m_recording && event->type() == QEvent::Paint && m_animated(object))
-            m_moments.push_back(bench::MonotonicMicroseconds());
+            m_moments.push_back(bench::monotonicMicroseconds());
         return false;
     }
 
@@ -69,16 +69,16 @@ bool within(QObject* object, const QWidget* ancestor) {
 
 void staffRoll() {
     PaintRecorder recorder([](QObject* object) {
-        return SharedForm<QVNEnd>::IsLoaded() && within(object, &SharedForm<QVNEnd>::get().Frame1);
+        return SharedForm<QVNEnd>::isLoaded() && within(object, &SharedForm<QVNEnd>::get().Frame1);
     });
-    QVN::PlayStaffRoll();
+    QVN::playStaffRoll();
 }
 
 void boardGameDice() {
-    QVN::WriteKey(QVN::Key::SceneID, QStringLiteral("1"));
+    QVN::writeKey(QVN::Key::SceneID, QStringLiteral("1"));
     QVN::PlayerFamilyName = QStringLiteral("山田");
     PaintRecorder recorder([](QObject* object) {
-        return SharedForm<WorkGame>::IsLoaded() && object == SharedForm<WorkGame>::get().lblDice[0];
+        return SharedForm<WorkGame>::isLoaded() && object == SharedForm<WorkGame>::get().lblDice[0];
     });
     QVN::PlayWorkGame();
 }
@@ -87,7 +87,7 @@ void volleyball() {
     // The rules go away as if clicked; the hand then stays where it is.
     QTimer::singleShot(300, [] { QVN::MessageAdvanced = QVN::kTrue; });
     PaintRecorder recorder([](QObject* object) {
-        if (!SharedForm<VBallGame>::IsLoaded())
+        if (!SharedForm<VBallGame>::isLoaded())
             return false;
         const VBallGame& window = SharedForm<VBallGame>::get();
         return object == window.imgBall[0] || object == window.imgBall[1];
@@ -97,7 +97,7 @@ void volleyball() {
 
 int child(int argc, char* argv[], const QString& animation) {
     QApplication application(argc, argv);
-    platform::SetUpGameProcess();
+    platform::setUpGameProcess();
     TestEnvironment environment(1.0);
     if (animation == "roll")
         staffRoll();
@@ -117,7 +117,7 @@ double percentile(std::vector<double> values, double fraction) {
 
 void report(const QString& animation, const QString& name, double frameMs,
             const QStringList& environment = {}) {
-    const QStringList lines = bench::RunSelf({"child", animation}, environment);
+    const QStringList lines = bench::runSelf({"child", animation}, environment);
     std::vector<double> moments;
     for (const QString& line : lines) {
         const double ms = line.section(' ', 1).toDouble() / 1000.0;
@@ -135,11 +135,11 @@ void report(const QString& animation, const QString& name, double frameMs,
         }
     }
     const QString target = QString("%1 ms frame").arg(frameMs, 0, 'f', 1);
-    bench::PrintFigure(name + ", frames", double(gaps.size()), "", "");
-    bench::PrintFigure(name + ", median gap", bench::Median(gaps), "ms", target);
-    bench::PrintFigure(name + ", p95 gap", percentile(gaps, 0.95), "ms",
+    bench::printFigure(name + ", frames", double(gaps.size()), "", "");
+    bench::printFigure(name + ", median gap", bench::median(gaps), "ms", target);
+    bench::printFigure(name + ", p95 gap", percentile(gaps, 0.95), "ms",
                        QString("<= %1 ms").arg(frameMs * 1.1, 0, 'f', 1));
-    bench::PrintFigure(name + ", mean gap", gaps.empty() ? 0 : framesTime / double(gaps.size()),
+    bench::printFigure(name + ", mean gap", gaps.empty() ? 0 : framesTime / double(gaps.size()),
                        "ms", target);
 }
 

@@ -30,9 +30,9 @@ void takeWork(int x, int y) {
 // Steps counted as the window's walk counts them: DiceStop down to -1.
 void walk(Int16& x, Int16& y, Int16 diceStop) {
     for (; diceStop >= 0; --diceStop) {
-        const int direction = HumanBoardChoices::StepTowardWork(x, y);
-        x = static_cast<Int16>(StepX(x, direction));
-        y = static_cast<Int16>(StepY(y, direction));
+        const int direction = HumanBoardChoices::stepTowardWork(x, y);
+        x = static_cast<Int16>(stepX(x, direction));
+        y = static_cast<Int16>(stepY(y, direction));
         if (WorkField[x][y] == 1)
             takeWork(x, y);
     }
@@ -47,32 +47,32 @@ void sweep(int left, int top, int width, int height) {
 
 void callFriend(int slot) {
     FriendSlotUsed[slot] = kTrue;
-    const Int16 move = HumanBoardChoices::SensibleMove(CandidateHeroine[slot]);
-    ApplyMoveEffect(move);
+    const Int16 move = HumanBoardChoices::sensibleMove(CandidateHeroine[slot]);
+    applyMoveEffect(move);
     if (move == kMoveShredderSweep)
-        sweep(0, ShredderRow() - 1, kBoardColumns, 3);
+        sweep(0, shredderRow() - 1, kBoardColumns, 3);
     if (move == kMoveFaxSweep)
-        sweep(FaxColumn() - 1, 0, 3, kBoardRows);
+        sweep(faxColumn() - 1, 0, 3, kBoardRows);
 }
 
 void bossTurn(double stage) {
-    if (BossAwayAtMeeting())
+    if (bossAwayAtMeeting())
         return;
-    const int steps = BossStepCount(stage);
+    const int steps = bossStepCount(stage);
     for (int step = 0; step < steps; ++step)
-        StepBoss();
+        stepBoss();
 }
 
 // A phone mark with no friend on offer is declined, and the player rolls again.
 void playerTurn() {
     for (;;) {
-        const DiceModifier modifier = PlayerDiceModifier();
-        const Int16 face = DrawDiceFace(PlayerDiceRange());
+        const DiceModifier modifier = playerDiceModifier();
+        const Int16 face = drawDiceFace(playerDiceRange());
         if (face != kPhoneMark) {
-            walk(PlayerX, PlayerY, ModifiedDiceStop(face, modifier));
+            walk(PlayerX, PlayerY, modifiedDiceStop(face, modifier));
             return;
         }
-        if (const int slot = HumanBoardChoices::FriendSlotToCall()) {
+        if (const int slot = HumanBoardChoices::friendSlotToCall()) {
             callFriend(slot);
             return;
         }
@@ -80,12 +80,12 @@ void playerTurn() {
 }
 
 void partnerTurn() {
-    const DiceModifier modifier = PartnerDiceModifier();
-    walk(PartnerX, PartnerY, ModifiedDiceStop(DrawDiceFace(kPartnerDiceRange), modifier));
+    const DiceModifier modifier = partnerDiceModifier();
+    walk(PartnerX, PartnerY, modifiedDiceStop(drawDiceFace(kPartnerDiceRange), modifier));
 }
 
 bool playGame(double stage, int lostGames) {
-    PrepareBoard(stage, false, AssistFor(stage, lostGames));
+    prepareBoard(stage, false, assistFor(stage, lostGames));
     while (ClockHour <= ClosingHour && WorkLeft >= 1) {
         bossTurn(stage);
         if (WorkLeft > 0)
@@ -94,7 +94,7 @@ bool playGame(double stage, int lostGames) {
             partnerTurn();
         ClockHour += 0.5F;
     }
-    return !WorkGameLost();
+    return !workGameLost();
 }
 
 struct Row {
@@ -117,9 +117,9 @@ QList<Row> everyStageAndFriendPair() {
 
 // The friends' names padded to a column of twelve, Japanese characters taking two places.
 QByteArray friendsText(const Row& row) {
-    QString text = row.friend1 ? FriendOf(row.friend1).speaker : QStringLiteral("-");
+    QString text = row.friend1 ? friendOf(row.friend1).speaker : QStringLiteral("-");
     if (row.friend2)
-        text += QStringLiteral("+") + FriendOf(row.friend2).speaker;
+        text += QStringLiteral("+") + friendOf(row.friend2).speaker;
     int width = 0;
     for (const QChar character : text)
         width += character.unicode() >= 0x1100 ? 2 : 1;
@@ -150,14 +150,14 @@ int main(int argc, char* argv[]) {
         int clearedUnassisted = 0;
         for (int game = 0; game < games; ++game) {
             for (int attempt = 0; attempt < kAttempts; ++attempt) {
-                platform::SeedRandom(std::uint64_t(game) * 7919U + std::uint64_t(attempt));
+                platform::seedRandom(std::uint64_t(game) * 7919U + std::uint64_t(attempt));
                 if (playGame(row.stage, 0)) {
                     ++clearedUnassisted;
                     break;
                 }
             }
             for (int attempt = 0; attempt < kAttempts; ++attempt) {
-                platform::SeedRandom(std::uint64_t(game) * 7919U + std::uint64_t(attempt));
+                platform::seedRandom(std::uint64_t(game) * 7919U + std::uint64_t(attempt));
                 ++triedAt[attempt];
                 if (playGame(row.stage, attempt)) {
                     ++clearedAt[attempt];

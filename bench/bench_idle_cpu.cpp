@@ -33,11 +33,11 @@ constexpr int Repeats = 3;
 // Measures from SettleMs on for MeasureMs, prints the percentage of one core and ends the child.
 void measureThenExit() {
     QTimer::singleShot(SettleMs, [] {
-        const qint64 cpuBefore = bench::ProcessCpuMicroseconds();
-        const qint64 wallBefore = bench::MonotonicMicroseconds();
+        const qint64 cpuBefore = bench::processCpuMicroseconds();
+        const qint64 wallBefore = bench::monotonicMicroseconds();
         QTimer::singleShot(MeasureMs, [cpuBefore, wallBefore] {
-            const double cpu = double(bench::ProcessCpuMicroseconds() - cpuBefore);
-            const double wall = double(bench::MonotonicMicroseconds() - wallBefore);
+            const double cpu = double(bench::processCpuMicroseconds() - cpuBefore);
+            const double wall = double(bench::monotonicMicroseconds() - wallBefore);
             std::printf("percent %f\n", 100.0 * cpu / wall);
             std::fflush(stdout);
             std::_Exit(0);
@@ -49,17 +49,17 @@ void bareWait() {
     QLabel window(QStringLiteral("クリックしてください"));
     window.show();
     measureThenExit();
-    platform::WaitUntil([] { return false; });
+    platform::waitUntil([] { return false; });
 }
 
 void settingsWindow() {
-    sound::StartSystemAudio();
+    sound::startSystemAudio();
     measureThenExit();
     QVN::ShowSettings();
 }
 
 void lineWithMusic() {
-    sound::StartSystemAudio();
+    sound::startSystemAudio();
     QVN::CurrentMidi = QStringLiteral("LLWork2.mid");
     TR_Midi::PlayMidi(QVN::CurrentMidi);
     SharedForm<MainPicture>::get().show();
@@ -69,8 +69,8 @@ void lineWithMusic() {
 }
 
 void boardGameDice() {
-    sound::StartSystemAudio();
-    QVN::WriteKey(QVN::Key::SceneID, QStringLiteral("1"));
+    sound::startSystemAudio();
+    QVN::writeKey(QVN::Key::SceneID, QStringLiteral("1"));
     QVN::PlayerFamilyName = QStringLiteral("山田");
     measureThenExit();
     QVN::PlayWorkGame();
@@ -78,7 +78,7 @@ void boardGameDice() {
 
 int child(int argc, char* argv[], const QString& state) {
     QApplication application(argc, argv);
-    platform::SetUpGameProcess();
+    platform::setUpGameProcess();
     TestEnvironment environment(1.0);
     if (state == "bare")
         bareWait();
@@ -94,14 +94,14 @@ int child(int argc, char* argv[], const QString& state) {
 void report(const QString& state, const QString& name, const QString& target) {
     std::vector<double> percents;
     for (int run = 0; run < Repeats; ++run) {
-        const QStringList lines = bench::RunSelf({"child", state});
+        const QStringList lines = bench::runSelf({"child", state});
         for (const QString& line : lines) {
             if (line.startsWith("percent "))
                 percents.push_back(line.section(' ', 1).toDouble());
         }
     }
-    bench::PrintFigure(name + ", median of " + QString::number(percents.size()),
-                       bench::Median(percents), "%", target);
+    bench::printFigure(name + ", median of " + QString::number(percents.size()),
+                       bench::median(percents), "%", target);
 }
 
 } // namespace

@@ -25,8 +25,8 @@ int main(int argc, char* argv[]) {
     QString directory = qEnvironmentVariable("QUORVIN_DATA");
     if (directory.isEmpty())
         directory = QStringLiteral("build/gamedata");
-    for (const QString& name : DataFileNames(directory, QStringLiteral("mid")))
-        printRow(name + ".mid", PieceLoudness(directory + '/' + name + ".mid"));
-    for (const QString& name : DataFileNames(directory, QStringLiteral("wav")))
-        printRow(name + ".wav", EffectLoudness(directory + '/' + name + ".wav"));
+    for (const QString& name : dataFileNames(directory, QStringLiteral("mid")))
+        printRow(name + ".mid", pieceLoudness(directory + '/' + name + ".mid"));
+    for (const QString& name : dataFileNames(directory, QStringLiteral("wav")))
+        printRow(name + ".wav", effectLoudness(directory + '/' + name + ".wav"));
 }

@@ -31,28 +31,28 @@ constexpr int RenderSeconds = 30;
 // Every piece of the game's music, by name without ".mid".
 QStringList pieces() {
     QStringList names;
-    for (const QString& file : QDir(platform::GameDataDirectory()).entryList({"*.mid"}))
+    for (const QString& file : QDir(platform::gameDataDirectory()).entryList({"*.mid"}))
         names << file.chopped(4);
     return names;
 }
 
 std::vector<float> render(const QString& piece, double& cpuPercent) {
-    QFile file(platform::GameDataDirectory() + "/" + piece + ".mid");
+    QFile file(platform::gameDataDirectory() + "/" + piece + ".mid");
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray bytes = file.readAll();
     sound::Synthesizer synth(RateHz);
-    synth.prepareFor(sound::MidiInstruments(bytes));
+    synth.prepareFor(sound::midiInstruments(bytes));
     fluid_player_t* player = new_fluid_player(synth.get());
     fluid_player_add_mem(player, bytes.constData(), std::size_t(bytes.size()));
     fluid_player_play(player);
     std::vector<float> stereo(std::size_t(2) * RateHz * RenderSeconds);
-    const qint64 cpuBefore = bench::ProcessCpuMicroseconds();
+    const qint64 cpuBefore = bench::processCpuMicroseconds();
     for (std::size_t at = 0; at < stereo.size(); at += 2 * BufferFrames)
         synth.render(stereo.data() + at,
                      int(std::min<std::size_t>(BufferFrames, (stereo.size() - at) / 2)));
     cpuPercent =
-        100.0 * double(bench::ProcessCpuMicroseconds() - cpuBefore) / (RenderSeconds * 1e6);
+        100.0 * double(bench::processCpuMicroseconds() - cpuBefore) / (RenderSeconds * 1e6);
     delete_fluid_player(player);
     return stereo;
 }
@@ -61,7 +61,7 @@ void renderAll(const QString& directory, const QString& only) {
     for (const QString& piece : only.isEmpty() ? pieces() : QStringList{only}) {
         double percent = 0;
         const std::vector<float> stereo = render(piece, percent);
-        bench::PrintFigure("synthesis of " + piece + " in real time", percent, "%",
+        bench::printFigure("synthesis of " + piece + " in real time", percent, "%",
                            "<= 0.5 % with the audio thread");
         if (directory.isEmpty())
             continue;
@@ -146,9 +146,9 @@ void compare(const QString& before, const QString& after) {
             powerB += double(b[i]) * b[i];
             powerDifference += double(a[i] - b[i]) * (a[i] - b[i]);
         }
-        bench::PrintFigure(piece + ": level change", decibels(powerB) - decibels(powerA), "dB",
+        bench::printFigure(piece + ": level change", decibels(powerB) - decibels(powerA), "dB",
                            "within 0.5 dB");
-        bench::PrintFigure(piece + ": difference signal below the music",
+        bench::printFigure(piece + ": difference signal below the music",
                            decibels(powerA) - decibels(powerDifference), "dB", "> 40 dB");
         const std::vector<double> bandsA = octaveBands(a);
         const std::vector<double> bandsB = octaveBands(b);
@@ -157,7 +157,7 @@ void compare(const QString& before, const QString& after) {
             const double change = decibels(bandsB[band]) - decibels(bandsA[band]);
             worst = std::abs(change) > std::abs(worst) ? change : worst;
         }
-        bench::PrintFigure(piece + ": largest octave-band change", worst, "dB", "within 1 dB");
+        bench::printFigure(piece + ": largest octave-band change", worst, "dB", "within 1 dB");
     }
 }
 

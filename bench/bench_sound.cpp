@@ -40,18 +40,18 @@ struct Lags {
 void addLagsOfOnePlay(Lags& lags) {
     const std::size_t before = lags.ms.size();
     TR_Midi::PlayMidi(QStringLiteral("bench.mid"));
-    const qint64 start = bench::MonotonicMicroseconds();
+    const qint64 start = bench::monotonicMicroseconds();
     const double timeoutMs = 2 * Sixteenths * SixteenthMs;
     int seen = 0;
     for (double elapsedMs = 0; seen < Sixteenths && elapsedMs < timeoutMs;) {
         const int position = TR_Midi::GetMidiPosition();
-        elapsedMs = (bench::MonotonicMicroseconds() - start) / 1000.0;
+        elapsedMs = (bench::monotonicMicroseconds() - start) / 1000.0;
         for (; seen < position; ++seen)
             lags.ms.push_back(elapsedMs - (seen + 1) * SixteenthMs);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     TR_Midi::CloseMidi();
-    lags.playMedians.push_back(bench::Median({lags.ms.begin() + long(before), lags.ms.end()}));
+    lags.playMedians.push_back(bench::median({lags.ms.begin() + long(before), lags.ms.end()}));
 }
 
 Lags positionLags() {
@@ -97,35 +97,35 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QTemporaryDir data;
     QDir::setCurrent(data.path());
-    WriteFile("bench.mid", MidiFileOfSixteenths(480, 500000, Sixteenths, Instruments));
-    WriteFile("ding.wav", WaveFileOfTone(300));
+    writeFile("bench.mid", midiFileOfSixteenths(480, 500000, Sixteenths, Instruments));
+    writeFile("ding.wav", waveFileOfTone(300));
     auto engine = std::make_unique<sound::SdlAudioEngine>();
     engine->waitUntilReady();
-    sound::InstallEngine(std::move(engine));
+    sound::installEngine(std::move(engine));
     TR_WAV::PlayWave(QStringLiteral("ding.wav"));
 
-    std::printf("SoundFont: %s\n", qPrintable(sound::FindSoundFont()));
-    bench::PrintFigure("peak resident memory, engine with the SoundFont",
-                       bench::PeakResidentKilobytes() / 1024.0, "MB", "<= 65 MB");
+    std::printf("SoundFont: %s\n", qPrintable(sound::findSoundFont()));
+    bench::printFigure("peak resident memory, engine with the SoundFont",
+                       bench::peakResidentKilobytes() / 1024.0, "MB", "<= 65 MB");
     const BusyNeighbours neighbours;
     const Lags lags = positionLags();
     double worst = 0;
     for (double lag : lags.ms)
         worst = std::max(worst, std::abs(lag));
-    bench::PrintFigure("music position lag under load, median", bench::Median(lags.ms), "ms",
+    bench::printFigure("music position lag under load, median", bench::median(lags.ms), "ms",
                        "within 30 ms");
-    bench::PrintFigure("music position lag under load, worst of " + QString::number(lags.ms.size()),
+    bench::printFigure("music position lag under load, worst of " + QString::number(lags.ms.size()),
                        worst, "ms", "within 30 ms");
     double worstMedian = 0;
     for (double median : lags.playMedians)
         worstMedian = std::abs(median) > std::abs(worstMedian) ? median : worstMedian;
-    bench::PrintFigure("music position lag, median of the worst of " +
+    bench::printFigure("music position lag, median of the worst of " +
                            QString::number(lags.playMedians.size()) + " plays",
                        worstMedian, "ms", "within 30 ms");
-    bench::PrintFigure("drift of the lag over the first play (" +
+    bench::printFigure("drift of the lag over the first play (" +
                            QString::number(Sixteenths * SixteenthMs / 1000.0) + " s)",
                        lags.last - lags.first, "ms", "none; pace of the output");
-    bench::PrintFigure("peak resident memory after the piece played",
-                       bench::PeakResidentKilobytes() / 1024.0, "MB", "<= 65 MB");
-    sound::InstallEngine(nullptr);
+    bench::printFigure("peak resident memory after the piece played",
+                       bench::peakResidentKilobytes() / 1024.0, "MB", "<= 65 MB");
+    sound::installEngine(nullptr);
 }

@@ -41,15 +41,15 @@ public:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint)
             QMetaObject::invokeMethod(
-                qApp, [] { bench::ReportMoment("shown"), std::_Exit(0); }, Qt::QueuedConnection);
+                qApp, [] { bench::reportMoment("shown"), std::_Exit(0); }, Qt::QueuedConnection);
         return false;
     }
 };
 
 int launcherChild(int argc, char* argv[]) {
-    platform::UseStageScale(argc > 2 ? QByteArray(argv[2]).toInt() : 1);
+    platform::useStageScale(argc > 2 ? QByteArray(argv[2]).toInt() : 1);
     QApplication application(argc, argv);
-    platform::SetUpGameProcess();
+    platform::setUpGameProcess();
     LauncherWindow window;
     FirstPaintReporter reporter;
     window.installEventFilter(&reporter);
@@ -68,33 +68,33 @@ public:
 
 private:
     static void reportSettingsThenSound() {
-        bench::ReportMoment("settings");
-        dynamic_cast<sound::SdlAudioEngine&>(sound::Engine()).waitUntilReady();
-        bench::ReportMoment("sound");
+        bench::reportMoment("settings");
+        dynamic_cast<sound::SdlAudioEngine&>(sound::engine()).waitUntilReady();
+        bench::reportMoment("sound");
         std::_Exit(0);
     }
 };
 
 int mainChild(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    platform::SetUpGameProcess();
-    platform::SetShutdownStep(&TR_Midi::CloseMidi);
-    sound::StartSystemAudio();
-    platform::Randomize();
+    platform::setUpGameProcess();
+    platform::setShutdownStep(&TR_Midi::CloseMidi);
+    sound::startSystemAudio();
+    platform::randomize();
     SettingsPaintReporter reporter;
     application.installEventFilter(&reporter);
-    if (QVN::AcceptLaunchHandshake())
-        QVN::PlayStory(QVN::GameStory());
+    if (QVN::acceptLaunchHandshake())
+        QVN::playStory(QVN::gameStory());
     return 1;
 }
 
 // A story scene at the given size: the office, the partner with her mouth, the music.
 int sceneChild(int argc, char* argv[]) {
-    platform::UseStageScale(QByteArray(argv[2]).toInt());
+    platform::useStageScale(QByteArray(argv[2]).toInt());
     QApplication application(argc, argv);
-    platform::SetUpGameProcess();
-    sound::StartSystemAudio();
-    dynamic_cast<sound::SdlAudioEngine&>(sound::Engine()).waitUntilReady();
+    platform::setUpGameProcess();
+    sound::startSystemAudio();
+    dynamic_cast<sound::SdlAudioEngine&>(sound::engine()).waitUntilReady();
     TR_Midi::PlayMidi(QStringLiteral("LLWork2.mid"));
     MainPicture& stage = SharedForm<MainPicture>::get();
     stage.setPicture(QStringLiteral("jimusitu"));
@@ -103,8 +103,8 @@ int sceneChild(int argc, char* argv[]) {
     QVN::LayoutWindows(stage);
     QVN::ShowPartnerPose(1);
     stage.Face[2]->show();
-    platform::Pause(1000);
-    std::printf("peakkb %lld\n", static_cast<long long>(bench::PeakResidentKilobytes()));
+    platform::pause(1000);
+    std::printf("peakkb %lld\n", static_cast<long long>(bench::peakResidentKilobytes()));
     std::fflush(stdout);
     std::_Exit(0);
 }
@@ -112,9 +112,9 @@ int sceneChild(int argc, char* argv[]) {
 std::vector<double> launcherTimesMs(const QString& scale) {
     std::vector<double> times;
     for (int run = 0; run < Runs; ++run) {
-        const qint64 start = bench::MonotonicMicroseconds();
+        const qint64 start = bench::monotonicMicroseconds();
         const qint64 shown =
-            bench::ReportedMoment(bench::RunSelf({"launcher-child", scale}), "shown");
+            bench::reportedMoment(bench::runSelf({"launcher-child", scale}), "shown");
         if (shown > 0)
             times.push_back((shown - start) / 1000.0);
     }
@@ -123,26 +123,26 @@ std::vector<double> launcherTimesMs(const QString& scale) {
 
 void measureMainStart() {
     QTemporaryDir config;
-    platform::SetSettingsDirectory(config.path());
+    platform::setSettingsDirectory(config.path());
     std::vector<double> toSettings;
     std::vector<double> toSound;
     for (int run = 0; run < Runs; ++run) {
-        const qint64 start = bench::MonotonicMicroseconds();
-        QVN::WriteKey(QVN::Key::NXTCHK, QVN::LaunchToken);
-        platform::FlushSettings();
+        const qint64 start = bench::monotonicMicroseconds();
+        QVN::writeKey(QVN::Key::NXTCHK, QVN::LaunchToken);
+        platform::flushSettings();
         const QStringList lines =
-            bench::RunSelf({"main-child"}, {"XDG_CONFIG_HOME=" + config.path()});
-        const qint64 settings = bench::ReportedMoment(lines, "settings");
+            bench::runSelf({"main-child"}, {"XDG_CONFIG_HOME=" + config.path()});
+        const qint64 settings = bench::reportedMoment(lines, "settings");
         if (settings < 0)
             continue;
         toSettings.push_back((settings - start) / 1000.0);
-        toSound.push_back((bench::ReportedMoment(lines, "sound") - start) / 1000.0);
+        toSound.push_back((bench::reportedMoment(lines, "sound") - start) / 1000.0);
     }
-    bench::PrintFigure("handshake to settings window painted, median", bench::Median(toSettings),
+    bench::printFigure("handshake to settings window painted, median", bench::median(toSettings),
                        "ms", "<= 60 ms quiet machine");
-    bench::PrintFigure("handshake to SoundFont ready, median", bench::Median(toSound), "ms",
+    bench::printFigure("handshake to SoundFont ready, median", bench::median(toSound), "ms",
                        "none; music waits for it");
-    platform::SetSettingsDirectory(QString());
+    platform::setSettingsDirectory(QString());
 }
 
 } // namespace
@@ -158,11 +158,11 @@ int main(int argc, char* argv[]) {
 
     QCoreApplication application(argc, argv);
     for (const auto& [scale, name] : {std::pair{"1", "1x"}, {"3", "3x"}, {"0", "automatic size"}})
-        bench::PrintFigure(QStringLiteral("launcher start to window shown at %1, median").arg(name),
-                           bench::Median(launcherTimesMs(QString::fromLatin1(scale))), "ms",
+        bench::printFigure(QStringLiteral("launcher start to window shown at %1, median").arg(name),
+                           bench::median(launcherTimesMs(QString::fromLatin1(scale))), "ms",
                            "< 150 ms");
-    const qint64 peak = bench::ReportedMoment(bench::RunSelf({"scene-child", "3"}), "peakkb");
-    bench::PrintFigure("peak resident memory, story scene at 3x with music", peak / 1024.0, "MB",
+    const qint64 peak = bench::reportedMoment(bench::runSelf({"scene-child", "3"}), "peakkb");
+    bench::printFigure("peak resident memory, story scene at 3x with music", peak / 1024.0, "MB",
                        "< 100 MB");
     measureMainStart();
 }

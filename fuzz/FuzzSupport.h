@@ -8,15 +8,15 @@
 // What the fuzz targets share: the input as bytes, and a private folder to put it in as a file.
 namespace fuzz {
 
-QByteArray Bytes(const std::uint8_t* data, std::size_t size);
+QByteArray bytes(const std::uint8_t* data, std::size_t size);
 
 // A folder of this process, made on first use and the working directory from then on.
-QString Folder();
+QString folder();
 
 // Writes the bytes to the named file in Folder() and returns its path.
-QString WriteFile(const QString& name, const QByteArray& bytes);
+QString writeFile(const QString& name, const QByteArray& bytes);
 
 // Stops the fuzzer with a message when a property of the code under test does not hold.
-void Require(bool holds, const char* what);
+void require(bool holds, const char* what);
 
 } // namespace fuzz

@@ -20,12 +20,12 @@ sound::Synthesizer& synthesizer() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QByteArray file = fuzz::Bytes(data, size);
-    const auto division = sound::MidiDivision(file);
-    const auto instruments = sound::MidiInstruments(file);
-    const auto lengthMs = sound::MidiLengthMs(file);
-    fuzz::Require(division.has_value() == lengthMs.has_value(), "a playable file has a length");
-    fuzz::Require(!lengthMs || (*lengthMs >= 0.0 && std::isfinite(*lengthMs)),
+    const QByteArray file = fuzz::bytes(data, size);
+    const auto division = sound::midiDivision(file);
+    const auto instruments = sound::midiInstruments(file);
+    const auto lengthMs = sound::midiLengthMs(file);
+    fuzz::require(division.has_value() == lengthMs.has_value(), "a playable file has a length");
+    fuzz::require(!lengthMs || (*lengthMs >= 0.0 && std::isfinite(*lengthMs)),
                   "a length is finite");
     if (!division)
         return 0;

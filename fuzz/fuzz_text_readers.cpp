@@ -3,17 +3,17 @@
 #include "platform/TextFiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QString path = fuzz::WriteFile(QStringLiteral("text.txt"), fuzz::Bytes(data, size));
-    const auto text = platform::ReadTextFile(path);
-    const auto lines = platform::ReadLines(path);
-    fuzz::Require(text && lines, "a readable file reads");
+    const QString path = fuzz::writeFile(QStringLiteral("text.txt"), fuzz::bytes(data, size));
+    const auto text = platform::readTextFile(path);
+    const auto lines = platform::readLines(path);
+    fuzz::require(text && lines, "a readable file reads");
     auto reader = platform::FieldReader::open(path);
-    fuzz::Require(reader.has_value(), "a readable file opens for fields");
+    fuzz::require(reader.has_value(), "a readable file opens for fields");
     // Every field takes at least one character, so the fields end within the text's length.
     qsizetype fields = 0;
     while (!reader->atEnd()) {
         reader->next();
-        fuzz::Require(++fields <= text->size() + 1, "the field reader moves on");
+        fuzz::require(++fields <= text->size() + 1, "the field reader moves on");
     }
     return 0;
 }

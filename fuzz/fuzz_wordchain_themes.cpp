@@ -4,15 +4,15 @@
 #include "platform/TextFiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QString path = fuzz::WriteFile(QStringLiteral("YamateG.K"), fuzz::Bytes(data, size));
+    const QString path = fuzz::writeFile(QStringLiteral("YamateG.K"), fuzz::bytes(data, size));
     auto reader = platform::FieldReader::open(path);
-    fuzz::Require(reader.has_value(), "a readable file opens");
-    const auto themes = QVN::ReadWordChainThemes(*reader);
-    fuzz::Require(themes.size() <= QVN::kMaxWordChainThemes, "themes within the limit");
+    fuzz::require(reader.has_value(), "a readable file opens");
+    const auto themes = QVN::readWordChainThemes(*reader);
+    fuzz::require(themes.size() <= QVN::kMaxWordChainThemes, "themes within the limit");
     for (const QVN::WordChainTheme& theme : themes) {
-        fuzz::Require(theme.words.size() <= QVN::kMaxWordsPerTheme, "words within the limit");
+        fuzz::require(theme.words.size() <= QVN::kMaxWordsPerTheme, "words within the limit");
         for (const QString& word : theme.words)
-            fuzz::Require(!word.isEmpty(), "no blank word");
+            fuzz::require(!word.isEmpty(), "no blank word");
     }
     return 0;
 }

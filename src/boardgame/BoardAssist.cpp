@@ -46,7 +46,7 @@ QString fullWidthNumber(int number) {
 
 } // namespace
 
-BoardAssist AssistFor(double stage, int lostGames) {
+BoardAssist assistFor(double stage, int lostGames) {
     const int index = stageIndex(stage);
     if (index < 0 || lostGames <= 0)
         return {};
@@ -54,28 +54,28 @@ BoardAssist AssistFor(double stage, int lostGames) {
                   [static_cast<std::size_t>(std::min(lostGames, kLevels) - 1)];
 }
 
-int LostGamesAt(double stage) {
+int lostGamesAt(double stage) {
     const int index = stageIndex(stage);
     if (index < 0)
         return 0;
-    const QString stored = platform::GetSetting(kSettingsApp, kAssistSection, lostGamesKey(index));
+    const QString stored = platform::getSetting(kSettingsApp, kAssistSection, lostGamesKey(index));
     return std::clamp(stored.toInt(), 0, 99);
 }
 
-void RecordLostGame(double stage) {
+void recordLostGame(double stage) {
     const int index = stageIndex(stage);
     if (index >= 0)
-        platform::SaveSetting(kSettingsApp, kAssistSection, lostGamesKey(index),
-                              QString::number(std::min(LostGamesAt(stage) + 1, 99)));
+        platform::saveSetting(kSettingsApp, kAssistSection, lostGamesKey(index),
+                              QString::number(std::min(lostGamesAt(stage) + 1, 99)));
 }
 
-void ForgetLostGames(double stage) {
+void forgetLostGames(double stage) {
     const int index = stageIndex(stage);
     if (index >= 0)
-        platform::DeleteSetting(kSettingsApp, kAssistSection, lostGamesKey(index));
+        platform::deleteSetting(kSettingsApp, kAssistSection, lostGamesKey(index));
 }
 
-QString AssistMessage(const BoardAssist& assist) {
+QString assistMessage(const BoardAssist& assist) {
     QString text;
     if (assist.fewerPieces > 0)
         text += QStringLiteral("今日は書類が少なめだよ。");

@@ -19,17 +19,17 @@ struct BoardAssist {
 
 // The easing for an attempt at a stage after the given number of lost games there; none for a
 // first attempt or a stage outside the table.
-BoardAssist AssistFor(double stage, int lostGames);
+BoardAssist assistFor(double stage, int lostGames);
 
 // The easing of the game now on the board (set-up sets it).
 inline BoardAssist CurrentAssist;
 
 // Games lost at a stage so far; recorded on a loss, forgotten once the stage is cleared.
-int LostGamesAt(double stage);
-void RecordLostGame(double stage);
-void ForgetLostGames(double stage);
+int lostGamesAt(double stage);
+void recordLostGame(double stage);
+void forgetLostGames(double stage);
 
 // What the partner tells the player when the day is easier than last time.
-QString AssistMessage(const BoardAssist& assist);
+QString assistMessage(const BoardAssist& assist);
 
 } // namespace QVN

@@ -21,26 +21,26 @@ void clearPicture(QLabel& image) {
 
 void placePiece(const std::array<QLabel*, 3>& piece, Int16 x, Int16 y) {
     const QLabel& cell =
-        *WorkGameWindow().GField.at(static_cast<std::size_t>(FieldCellIndex(x, y)));
+        *workGameWindow().GField.at(static_cast<std::size_t>(FieldCellIndex(x, y)));
     piece[0]->move(cell.pos());
     showPicture(*piece[0], piece[AnimationPhase + 1]->pixmap());
 }
 
 } // namespace
 
-WorkGame& WorkGameWindow() {
+WorkGame& workGameWindow() {
     return SharedForm<WorkGame>::get();
 }
 
 void UpdateClock() {
-    WorkGame& window = WorkGameWindow();
-    window.Label2->setText(WorkLeftText(WorkLeft));
-    window.lblJIKAN->setText(ClockText(ClockHour));
-    window.Label4->setText(ClosingText(ClosingHour));
+    WorkGame& window = workGameWindow();
+    window.Label2->setText(workLeftText(WorkLeft));
+    window.lblJIKAN->setText(clockText(ClockHour));
+    window.Label4->setText(closingText(ClosingHour));
 }
 
 void DrawWorkField() {
-    WorkGame& window = WorkGameWindow();
+    WorkGame& window = workGameWindow();
     const QPixmap work = window.g_work[AnimationPhase]->pixmap();
     for (Int16 y = 0; y < kBoardRows; ++y) {
         for (Int16 x = 0; x < kBoardColumns; ++x) {
@@ -54,22 +54,22 @@ void DrawWorkField() {
 }
 
 void PlacePlayer(Int16 x, Int16 y) {
-    placePiece(WorkGameWindow().g_me, x, y);
+    placePiece(workGameWindow().g_me, x, y);
 }
 
 void PlacePartner(Int16 x, Int16 y) {
-    placePiece(WorkGameWindow().g_kona, x, y);
+    placePiece(workGameWindow().g_kona, x, y);
 }
 
 // While the boss is at his meeting he is not drawn at all.
 void PlaceBoss(Int16 x, Int16 y) {
     if (ActiveEffect == kMoveBossToMeeting && ClockHour > kMeetingHour)
         return;
-    placePiece(WorkGameWindow().g_jyousi, x, y);
+    placePiece(workGameWindow().g_jyousi, x, y);
 }
 
 // A piece taken off the board by a walk or a sweep: one sound each, counters at once.
-void TakeWork(int x, int y) {
+void takeWork(int x, int y) {
     TR_WAV::PlayWave(QStringLiteral("wkgwv5.wav"));
     WorkField[x][y] = 0;
     --WorkLeft;
@@ -77,10 +77,10 @@ void TakeWork(int x, int y) {
     UpdateClock();
 }
 
-void ShowSecretary() {
-    WorkGame& window = WorkGameWindow();
+void showSecretary() {
+    WorkGame& window = workGameWindow();
     window.tmpImage->setPixmap(window.Hojo_Work->pixmap());
-    window.tmpImage->move(window.GField[SecretaryCellIndex()]->pos());
+    window.tmpImage->move(window.GField[secretaryCellIndex()]->pos());
 }
 
 } // namespace QVN

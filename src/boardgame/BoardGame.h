@@ -7,6 +7,6 @@ namespace QVN {
 void PlayWorkGame();
 
 // Closes the board window if it is open (the game-over window does so before it shows).
-void UnloadWorkGame();
+void unloadWorkGame();
 
 } // namespace QVN

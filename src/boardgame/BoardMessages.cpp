@@ -23,7 +23,7 @@ TurnOwner turnOwner(Int16 index) {
     case 2:
         return {QStringLiteral("上司"), QStringLiteral("（") + BossTitle + QStringLiteral("）")};
     default:
-        const Friend& friendOfIndex = FriendOf(static_cast<Int16>(index - 2));
+        const Friend& friendOfIndex = friendOf(static_cast<Int16>(index - 2));
         return {friendOfIndex.section, friendOfIndex.fullName};
     }
 }
@@ -31,11 +31,11 @@ TurnOwner turnOwner(Int16 index) {
 } // namespace
 
 void ShowBoardPrompt(const QString& text) {
-    WorkGameWindow().Label3->setText(text);
+    workGameWindow().Label3->setText(text);
 }
 
 void ShowBoardMessage(const QString& text) {
-    WorkGame& window = WorkGameWindow();
+    WorkGame& window = workGameWindow();
     window.Label3->setText(text);
     window.lblYajirusi->show();
     window.lblKeyHint->show();
@@ -50,7 +50,7 @@ void ShowBoardSpeech(const QString& speaker, const QString& text) {
 }
 
 void ShowTurnOwner(Int16 index) {
-    WorkGame& window = WorkGameWindow();
+    WorkGame& window = workGameWindow();
     const TurnOwner owner = turnOwner(index);
     window.MainFace->setPixmap(window.Face.at(static_cast<std::size_t>(index))->pixmap());
     window.lblWho[0]->setText(owner.role);

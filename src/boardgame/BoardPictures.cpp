@@ -18,40 +18,40 @@ QString numbered(const char* stem, int number) {
 
 } // namespace
 
-QPixmap Work(int frame) {
-    return ui::BuiltInPicture(numbered("board_work_", frame + 1), kPieceSize);
+QPixmap work(int frame) {
+    return ui::builtInPicture(numbered("board_work_", frame + 1), kPieceSize);
 }
 
-QPixmap Piece(const QString& who, int frame) {
-    return ui::BuiltInPicture(QStringLiteral("board_%1_%2").arg(who).arg(frame + 1), kPieceSize);
+QPixmap piece(const QString& who, int frame) {
+    return ui::builtInPicture(QStringLiteral("board_%1_%2").arg(who).arg(frame + 1), kPieceSize);
 }
 
-QPixmap DicePicture(int index) {
+QPixmap dicePicture(int index) {
     static const std::array<const char*, 5> special{"board_dice_phone", "board_mod_plus1",
                                                     "board_mod_plus2", "board_mod_none",
                                                     "board_mod_times2"};
     if (index < 6)
-        return ui::BuiltInPicture(numbered("board_dice_", index + 1), kDiceSize);
-    return ui::BuiltInPicture(QString::fromLatin1(special.at(static_cast<std::size_t>(index - 6))),
+        return ui::builtInPicture(numbered("board_dice_", index + 1), kDiceSize);
+    return ui::builtInPicture(QString::fromLatin1(special.at(static_cast<std::size_t>(index - 6))),
                               index == 6 ? kDiceSize : kModifierSize);
 }
 
-QPixmap TurnFace(int index) {
+QPixmap turnFace(int index) {
     static const std::array<const char*, 10> names{
         "board_face_player", "board_face_partner", "board_face_boss",   "board_face_shiho",
         "board_face_sumire", "board_face_makoto",  "board_face_kokona", "board_face_naho",
         "board_face_shiori", "board_face_sara"};
-    return ui::BuiltInPicture(QString::fromLatin1(names.at(static_cast<std::size_t>(index))),
+    return ui::builtInPicture(QString::fromLatin1(names.at(static_cast<std::size_t>(index))),
                               kFaceSize);
 }
 
-QPixmap Secretary() {
-    return ui::BuiltInPicture(QStringLiteral("board_secretary"), kPieceSize);
+QPixmap secretary() {
+    return ui::builtInPicture(QStringLiteral("board_secretary"), kPieceSize);
 }
 
-QPixmap ClearPicture(int index) {
-    return index == 0 ? ui::BuiltInPicture(QStringLiteral("board_clear_1"), QSize(250, 200))
-                      : ui::BuiltInPicture(QStringLiteral("board_clear_2"), QSize(250, 106));
+QPixmap clearPicture(int index) {
+    return index == 0 ? ui::builtInPicture(QStringLiteral("board_clear_1"), QSize(250, 200))
+                      : ui::builtInPicture(QStringLiteral("board_clear_2"), QSize(250, 106));
 }
 
 } // namespace QVN::BoardPictures

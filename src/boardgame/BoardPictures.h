@@ -7,12 +7,12 @@
 // assets/builtin/boardgame.txt).
 namespace QVN::BoardPictures {
 
-QPixmap Work(int frame);
-QPixmap Piece(const QString& who, int frame);
+QPixmap work(int frame);
+QPixmap piece(const QString& who, int frame);
 // The dice store: faces 0 to 5, the phone mark 6, the modifiers 7 to 10.
-QPixmap DicePicture(int index);
-QPixmap TurnFace(int index);
-QPixmap Secretary();
-QPixmap ClearPicture(int index);
+QPixmap dicePicture(int index);
+QPixmap turnFace(int index);
+QPixmap secretary();
+QPixmap clearPicture(int index);
 
 } // namespace QVN::BoardPictures

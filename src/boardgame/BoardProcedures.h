@@ -10,7 +10,7 @@ class WorkGame;
 namespace QVN {
 
 // The board window, created on first use.
-WorkGame& WorkGameWindow();
+WorkGame& workGameWindow();
 
 // Set-up and drawing.
 void SetUpWorkGame();
@@ -20,9 +20,9 @@ void PlacePlayer(Int16 x, Int16 y);
 void PlacePartner(Int16 x, Int16 y);
 void PlaceBoss(Int16 x, Int16 y);
 // Clears a piece from a cell holding work, keeping WorkLeft, with its sound and the counters.
-void TakeWork(int x, int y);
+void takeWork(int x, int y);
 // Puts the secretary's picture beside the boss.
-void ShowSecretary();
+void showSecretary();
 
 // Turns of a cycle.
 void BossTurn();
@@ -31,9 +31,9 @@ void PartnerTurn();
 
 // The friend panel and the special moves.
 void CallFriend();
-void CarryOutMove(Int16 code);
-void ShredderSweep();
-void FaxSweep();
+void carryOutMove(Int16 code);
+void shredderSweep();
+void faxSweep();
 
 // Message area.
 void ShowBoardPrompt(const QString& text);

@@ -38,7 +38,7 @@ template <class CountBand> int bestBand(int last, CountBand countBand) {
 
 } // namespace
 
-std::optional<StageRow> StageRowFor(double stage) {
+std::optional<StageRow> stageRowFor(double stage) {
     static const std::array<StageRow, 5> rows{{
         {QStringLiteral("係長"), 20, kClosed, kClosed},
         {QStringLiteral("課長"), 20, kOpen, kClosed},
@@ -52,19 +52,19 @@ std::optional<StageRow> StageRowFor(double stage) {
     return std::nullopt;
 }
 
-bool OnBoard(int x, int y) {
+bool onBoard(int x, int y) {
     return x >= 0 && x < kBoardColumns && y >= 0 && y < kBoardRows;
 }
 
-int StepX(int x, int direction) {
+int stepX(int x, int direction) {
     return x + (direction == kRight ? 1 : 0) - (direction == kLeft ? 1 : 0);
 }
 
-int StepY(int y, int direction) {
+int stepY(int y, int direction) {
     return y + (direction == kDown ? 1 : 0) - (direction == kUp ? 1 : 0);
 }
 
-int ModifierPictureIndex(DiceModifier modifier) {
+int modifierPictureIndex(DiceModifier modifier) {
     switch (modifier) {
     case DiceModifier::PlusOne:
         return 7;
@@ -78,7 +78,7 @@ int ModifierPictureIndex(DiceModifier modifier) {
     return 9;
 }
 
-Int16 ModifiedDiceStop(Int16 stoppedFace, DiceModifier modifier) {
+Int16 modifiedDiceStop(Int16 stoppedFace, DiceModifier modifier) {
     switch (modifier) {
     case DiceModifier::PlusOne:
         return static_cast<Int16>(stoppedFace + 1);
@@ -92,17 +92,17 @@ Int16 ModifiedDiceStop(Int16 stoppedFace, DiceModifier modifier) {
     return stoppedFace;
 }
 
-int PlayerDiceRange() {
+int playerDiceRange() {
     if (FriendSlotUsed[1] != 0 && FriendSlotUsed[2] != 0)
         return 600;
     return ClockHour <= 13.0F ? 800 : 1000;
 }
 
-Int16 DrawDiceFace(int range) {
-    return static_cast<Int16>(std::min(platform::RandomBelow(range / 100), int(kPhoneMark)));
+Int16 drawDiceFace(int range) {
+    return static_cast<Int16>(std::min(platform::randomBelow(range / 100), int(kPhoneMark)));
 }
 
-DiceModifier PlayerDiceModifier() {
+DiceModifier playerDiceModifier() {
     if (ActiveEffect == kMovePlayerDouble)
         return DiceModifier::Double;
     if (ActiveEffect == kMovePlayerPlusOne)
@@ -110,7 +110,7 @@ DiceModifier PlayerDiceModifier() {
     return DiceModifier::None;
 }
 
-DiceModifier PartnerDiceModifier() {
+DiceModifier partnerDiceModifier() {
     DiceModifier modifier = DiceModifier::None;
     if (PayrollEffect == kMovePartnerPlusTwo)
         modifier = DiceModifier::PlusTwo;
@@ -121,11 +121,11 @@ DiceModifier PartnerDiceModifier() {
     return modifier;
 }
 
-bool WorkGameLost() {
+bool workGameLost() {
     return ClockHour > ClosingHour && WorkLeft > 3;
 }
 
-int BossStepCount(double stage) {
+int bossStepCount(double stage) {
     const int payrollCut = PayrollEffect == kMoveSlowBoss ? 1 : 0;
     int steps = 1;
     if (stage == 1.0 || stage == 2.0) {
@@ -140,19 +140,19 @@ int BossStepCount(double stage) {
     return std::max(steps - CurrentAssist.slowerBoss, 1);
 }
 
-bool BossAwayAtMeeting() {
+bool bossAwayAtMeeting() {
     return ActiveEffect == kMoveBossToMeeting && ClockHour >= kMeetingHour;
 }
 
-int DrawDirection() {
-    return platform::RandomBelow(4) + 1;
+int drawDirection() {
+    return platform::randomBelow(4) + 1;
 }
 
-int ChooseBossDirection(const std::function<int()>& drawDirection) {
+int chooseBossDirection(const std::function<int()>& drawDirection) {
     const auto freeCellAhead = [](int direction) {
-        const int x = StepX(BossX, direction);
-        const int y = StepY(BossY, direction);
-        return OnBoard(x, y) && WorkField[x][y] == 0;
+        const int x = stepX(BossX, direction);
+        const int y = stepY(BossY, direction);
+        return onBoard(x, y) && WorkField[x][y] == 0;
     };
     for (;;) {
         int chosen = 0;
@@ -163,32 +163,32 @@ int ChooseBossDirection(const std::function<int()>& drawDirection) {
         }
         if (chosen == 0)
             chosen = drawDirection();
-        if (OnBoard(StepX(BossX, chosen), StepY(BossY, chosen)))
+        if (onBoard(stepX(BossX, chosen), stepY(BossY, chosen)))
             return chosen;
     }
 }
 
-void LayWork(int x, int y) {
+void layWork(int x, int y) {
     WorkField[x][y] = 1;
     ++WorkLeft;
 }
 
-bool StepBoss() {
-    const int direction = ChooseBossDirection(DrawDirection);
-    BossX = static_cast<Int16>(StepX(BossX, direction));
-    BossY = static_cast<Int16>(StepY(BossY, direction));
+bool stepBoss() {
+    const int direction = chooseBossDirection(drawDirection);
+    BossX = static_cast<Int16>(stepX(BossX, direction));
+    BossY = static_cast<Int16>(stepY(BossY, direction));
     if (WorkField[BossX][BossY] != 0)
         return false;
-    LayWork(BossX, BossY);
+    layWork(BossX, BossY);
     return true;
 }
 
-bool FriendSlotOffered(int slot) {
+bool friendSlotOffered(int slot) {
     return (slot == 1 || slot == 2) && FriendSlotUsed[slot] == 0 &&
-           IsFriend(CandidateHeroine[slot]);
+           isFriend(CandidateHeroine[slot]);
 }
 
-void ApplyMoveEffect(Int16 code) {
+void applyMoveEffect(Int16 code) {
     switch (code) {
     case kMoveBossToPlayer:
         BossX = PlayerX;
@@ -221,12 +221,12 @@ void ApplyMoveEffect(Int16 code) {
     }
 }
 
-int ShredderRow() {
+int shredderRow() {
     return bestBand(kBoardRows - 2,
                     [](int row) { return workInRect(0, row - 1, kBoardColumns, 3); });
 }
 
-int FaxColumn() {
+int faxColumn() {
     return bestBand(kBoardColumns - 2,
                     [](int column) { return workInRect(column - 1, 0, 3, kBoardRows); });
 }
@@ -235,14 +235,14 @@ Int16 FieldCellIndex(Int16 x, Int16 y) {
     return static_cast<Int16>(y * kBoardColumns + x);
 }
 
-Int16 SecretaryCellIndex() {
+Int16 secretaryCellIndex() {
     const Int16 after = FieldCellIndex(static_cast<Int16>(BossX + 1), BossY);
     if (after < kBoardColumns * kBoardRows)
         return after;
     return FieldCellIndex(static_cast<Int16>(BossX - 1), BossY);
 }
 
-QString ClockText(float hour) {
+QString clockText(float hour) {
     const int wholeHours = static_cast<int>(std::floor(hour));
     const bool halfPast = hour != static_cast<float>(wholeHours);
     return QStringLiteral("%1:%2")
@@ -250,11 +250,11 @@ QString ClockText(float hour) {
         .arg(halfPast ? QStringLiteral("30") : QStringLiteral("00"));
 }
 
-QString ClosingText(Int16 hour) {
+QString closingText(Int16 hour) {
     return QStringLiteral("%1:00").arg(hour, 2, 10, QLatin1Char('0'));
 }
 
-QString WorkLeftText(Int16 workLeft) {
+QString workLeftText(Int16 workLeft) {
     return QStringLiteral("%1").arg(workLeft, 3, 10, QLatin1Char('0'));
 }
 

@@ -26,8 +26,8 @@ void layStartingWork(int count) {
         int x = 0;
         int y = 0;
         do {
-            x = platform::RandomBelow(kBoardColumns - 1) + 1;
-            y = platform::RandomBelow(kBoardRows);
+            x = platform::randomBelow(kBoardColumns - 1) + 1;
+            y = platform::randomBelow(kBoardRows);
         } while (WorkField[x][y] != 0);
         WorkField[x][y] = 1;
     }
@@ -35,12 +35,12 @@ void layStartingWork(int count) {
 
 } // namespace
 
-void PrepareBoard(double stage, bool testerSwitch, const BoardAssist& assist) {
+void prepareBoard(double stage, bool testerSwitch, const BoardAssist& assist) {
     BoardStage = stage;
     putPiecesAtTheirStart();
     WorkField = {};
     Int16 count = 0;
-    if (const std::optional<StageRow> row = StageRowFor(stage)) {
+    if (const std::optional<StageRow> row = stageRowFor(stage)) {
         BossTitle = row->bossTitle;
         count = static_cast<Int16>(std::max(row->workAtStart - assist.fewerPieces, 1));
         FriendSlotUsed[1] = row->friendSlot1;

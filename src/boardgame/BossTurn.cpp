@@ -13,12 +13,12 @@ namespace QVN {
 namespace {
 
 void bossStep() {
-    const bool laid = StepBoss();
+    const bool laid = stepBoss();
     PlaceBoss(BossX, BossY);
     TR_WAV::PlayWave(laid ? QStringLiteral("wkgwv1.wav") : QStringLiteral("wkgwv2.wav"));
     DrawWorkField();
     UpdateClock();
-    platform::Pause(800);
+    platform::pause(800);
 }
 
 void publicAddress() {
@@ -28,7 +28,7 @@ void publicAddress() {
         QStringLiteral("、本日は晴天…かなぁ？"),
         QStringLiteral("、バー「くるる」のママさんからツケを払ってくださいとの連絡です～。"),
     };
-    const int ending = platform::RandomBelow(4);
+    const int ending = platform::randomBelow(4);
     ShowBoardSpeech(QStringLiteral("ここな"), QStringLiteral("ぴんぽんぱんぽ～ん。") + BossTitle +
                                                   QStringLiteral("、") + BossTitle +
                                                   endings[static_cast<std::size_t>(ending)]);
@@ -37,11 +37,11 @@ void publicAddress() {
 
 // True when the boss is away at his meeting this turn (the scene plays at 15:00 sharp).
 bool bossAtMeeting() {
-    if (!BossAwayAtMeeting())
+    if (!bossAwayAtMeeting())
         return false;
-    WorkGame& window = WorkGameWindow();
+    WorkGame& window = workGameWindow();
     if (ClockHour == kMeetingHour) {
-        ShowSecretary();
+        showSecretary();
         ShowBoardSpeech(QStringLiteral("紗良"), BossTitle + QStringLiteral("、面会のお時間です。"));
         ShowBoardSpeech(BossTitle, QStringLiteral("あ…ああ、そうか、止むを得んな…。"));
         window.tmpImage->clear();
@@ -53,12 +53,12 @@ bool bossAtMeeting() {
 } // namespace
 
 void BossTurn() {
-    WorkGame& window = WorkGameWindow();
+    WorkGame& window = workGameWindow();
     ShowTurnOwner(2);
     window.lblDice[0]->clear();
     window.lblDice[1]->clear();
 
-    const int steps = BossStepCount(BoardStage);
+    const int steps = bossStepCount(BoardStage);
     if (ActiveEffect == kMovePublicAddress && (BoardStage == 3.0 || BoardStage == 4.0))
         publicAddress();
     if (bossAtMeeting())
@@ -67,7 +67,7 @@ void BossTurn() {
         bossStep();
 
     if (ActiveEffect == kMoveBossWithSecretary) {
-        ShowSecretary();
+        showSecretary();
         ShowBoardSpeech(QStringLiteral("紗良"),
                         BossTitle + QStringLiteral("、そしてそのあとの予定が…"));
         ShowBoardSpeech(BossTitle, QStringLiteral("う…うん、紗良くん、手早く頼むよ。"));

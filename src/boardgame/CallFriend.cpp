@@ -17,13 +17,13 @@ void offerFriends(WorkGame& window) {
     for (int slot = 1; slot <= 2; ++slot) {
         ClickableLabel& face = *window.HelperFace[slot - 1];
         // A slot whose stored heroine is not one of the seven friends has no face to show.
-        if (!FriendSlotOffered(slot)) {
+        if (!friendSlotOffered(slot)) {
             face.hide();
             continue;
         }
         const Int16 heroine = CandidateHeroine[slot];
         face.setPixmap(window.Face[heroine + 2]->pixmap());
-        face.setToolTip(FriendOf(heroine).fullName);
+        face.setToolTip(friendOf(heroine).fullName);
         face.show();
     }
     window.Frame2->setTitle(QStringLiteral("クリックでHelper選択"));
@@ -39,7 +39,7 @@ void offerMoves(WorkGame& window) {
     window.Command2->hide();
     ShowTurnOwner(static_cast<Int16>(FriendChoice + 2));
     for (int button = 0; button < 2; ++button) {
-        const SpecialMove& move = MoveOf(moveCodeFor(FriendChoice, button));
+        const SpecialMove& move = moveOf(moveCodeFor(FriendChoice, button));
         window.cmdWaza[button]->setText(move.caption);
         window.cmdWaza[button]->setToolTip(move.tooltip);
         window.cmdWaza[button]->show();
@@ -49,10 +49,10 @@ void offerMoves(WorkGame& window) {
 } // namespace
 
 void CallFriend() {
-    WorkGame& window = WorkGameWindow();
+    WorkGame& window = workGameWindow();
     offerFriends(window);
     FriendChoice = -1;
-    platform::WaitUntil([] { return FriendChoice >= 0; });
+    platform::waitUntil([] { return FriendChoice >= 0; });
     if (FriendChoice == 0) {
         // Declined: the friend stays callable, and the player rolls again at once.
         window.Frame2->hide();
@@ -60,11 +60,11 @@ void CallFriend() {
         return;
     }
     offerMoves(window);
-    platform::WaitUntil([] { return FriendChoice >= 10; });
+    platform::waitUntil([] { return FriendChoice >= 10; });
     for (QPushButton* button : window.cmdWaza)
         button->hide();
     window.Frame2->hide();
-    CarryOutMove(FriendChoice);
+    carryOutMove(FriendChoice);
 }
 
 } // namespace QVN

@@ -12,14 +12,14 @@ enum class Walker { Player, Partner };
 
 // Rolls until the space bar copies the face on show into DiceStop.
 void rollDice(Walker walker, int range, DiceModifier modifier) {
-    WorkGame& window = WorkGameWindow();
+    WorkGame& window = workGameWindow();
     DiceStop = -1;
     ShowTurnOwner(walker == Walker::Player ? 0 : 1);
     ShowBoardPrompt(QStringLiteral("ダイスをとめてください。"));
-    window.lblDice[1]->setPixmap(window.Dice[ModifierPictureIndex(modifier)]->pixmap());
+    window.lblDice[1]->setPixmap(window.Dice[modifierPictureIndex(modifier)]->pixmap());
     platform::FrameClock frames(50);
     while (DiceStop < 0) {
-        DiceFace = DrawDiceFace(range);
+        DiceFace = drawDiceFace(range);
         window.lblDice[0]->setPixmap(window.Dice[DiceFace]->pixmap());
         frames.waitForNextFrame();
     }
@@ -28,10 +28,10 @@ void rollDice(Walker walker, int range, DiceModifier modifier) {
 // Waits for an arrow that keeps the piece on the board; arrows pressed earlier do not count.
 int waitForArrow(Int16 x, Int16 y) {
     MoveDirection = -1;
-    platform::WaitUntil([x, y] {
+    platform::waitUntil([x, y] {
         if (MoveDirection < 0)
             return false;
-        if (OnBoard(StepX(x, MoveDirection), StepY(y, MoveDirection)))
+        if (onBoard(stepX(x, MoveDirection), stepY(y, MoveDirection)))
             return true;
         MoveDirection = -1;
         return false;
@@ -45,8 +45,8 @@ void walk(Walker walker) {
     Int16& y = walker == Walker::Player ? PlayerY : PartnerY;
     while (DiceStop >= 0) {
         const int direction = waitForArrow(x, y);
-        x = static_cast<Int16>(StepX(x, direction));
-        y = static_cast<Int16>(StepY(y, direction));
+        x = static_cast<Int16>(stepX(x, direction));
+        y = static_cast<Int16>(stepY(y, direction));
         if (walker == Walker::Player)
             PlacePlayer(x, y);
         else
@@ -55,7 +55,7 @@ void walk(Walker walker) {
                         QStringLiteral("歩進めます。"));
         --DiceStop;
         if (WorkField[x][y] == 1)
-            TakeWork(x, y);
+            takeWork(x, y);
         else
             TR_WAV::PlayWave(walker == Walker::Player ? QStringLiteral("wkgwv3.wav")
                                                       : QStringLiteral("wkgwv4.wav"));
@@ -65,24 +65,24 @@ void walk(Walker walker) {
 } // namespace
 
 void PlayerTurn() {
-    const DiceModifier modifier = PlayerDiceModifier();
-    rollDice(Walker::Player, PlayerDiceRange(), modifier);
+    const DiceModifier modifier = playerDiceModifier();
+    rollDice(Walker::Player, playerDiceRange(), modifier);
     if (DiceStop == kPhoneMark) {
         CallFriend();
     } else {
-        DiceStop = ModifiedDiceStop(DiceStop, modifier);
+        DiceStop = modifiedDiceStop(DiceStop, modifier);
         ShowBoardPrompt(QStringLiteral("移動してください。"));
         walk(Walker::Player);
     }
-    platform::Pause(500);
+    platform::pause(500);
 }
 
 void PartnerTurn() {
-    const DiceModifier modifier = PartnerDiceModifier();
+    const DiceModifier modifier = partnerDiceModifier();
     rollDice(Walker::Partner, kPartnerDiceRange, modifier);
-    DiceStop = ModifiedDiceStop(DiceStop, modifier);
+    DiceStop = modifiedDiceStop(DiceStop, modifier);
     walk(Walker::Partner);
-    platform::Pause(500);
+    platform::pause(500);
 }
 
 } // namespace QVN

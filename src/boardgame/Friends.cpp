@@ -60,11 +60,11 @@ const std::array<SpecialMove, kMoveCodes.size()>& moves() {
 
 } // namespace
 
-bool IsFriend(Int16 heroine) {
+bool isFriend(Int16 heroine) {
     return heroine >= kFirstFriend && heroine <= kLastFriend;
 }
 
-bool IsMoveCode(Int16 code) {
+bool isMoveCode(Int16 code) {
     return std::ranges::find(kMoveCodes, code) != kMoveCodes.end();
 }
 
@@ -76,11 +76,11 @@ Int16 friendOfMove(Int16 code) {
     return static_cast<Int16>(code / 10);
 }
 
-const Friend& FriendOf(Int16 heroine) {
+const Friend& friendOf(Int16 heroine) {
     return friends().at(static_cast<std::size_t>(heroine - kFirstFriend));
 }
 
-const SpecialMove& MoveOf(Int16 code) {
+const SpecialMove& moveOf(Int16 code) {
     const auto found = std::ranges::find(kMoveCodes, code);
     return moves().at(static_cast<std::size_t>(found - kMoveCodes.begin()));
 }

@@ -51,15 +51,15 @@ struct SpecialMove {
     QString announcement;
 };
 
-bool IsFriend(Int16 heroine);
+bool isFriend(Int16 heroine);
 // One of kMoveCodes.
-bool IsMoveCode(Int16 code);
+bool isMoveCode(Int16 code);
 // The code of a friend's move on a button (0 or 1), and the friend a move code belongs to.
 Int16 moveCodeFor(Int16 heroine, int button);
 Int16 friendOfMove(Int16 code);
-// Heroine 1 to 7 (IsFriend).
-const Friend& FriendOf(Int16 heroine);
-// A move code (IsMoveCode).
-const SpecialMove& MoveOf(Int16 code);
+// Heroine 1 to 7 (isFriend).
+const Friend& friendOf(Int16 heroine);
+// A move code (isMoveCode).
+const SpecialMove& moveOf(Int16 code);
 
 } // namespace QVN

@@ -15,7 +15,7 @@ namespace QVN {
 namespace {
 
 void playCycle() {
-    if (!platform::InputMethodOff(WorkGameWindow()))
+    if (!platform::inputMethodOff(workGameWindow()))
         ShowBoardMessage(
             QStringLiteral("*** IMEがONになっていると遊べません！ IMEをOFFにしてください。 ***"));
     BossTurn();
@@ -28,13 +28,13 @@ void playCycle() {
 }
 
 void celebrateClear() {
-    WorkGame& window = WorkGameWindow();
+    WorkGame& window = workGameWindow();
     window.Label5->setEnabled(false);
     window.kona_piece[0]->show();
     TR_Midi::CloseMidi();
     TR_Midi::PlayMidi(QStringLiteral("wgfanf.mid"));
     CurrentMidi.clear(); // the fanfare plays once
-    platform::Pause(800);
+    platform::pause(800);
     window.kona_piece[1]->show();
     ShowBoardSpeech(QStringLiteral("小夏"),
                     QStringLiteral("やったね！") + PlayerFamilyName +
@@ -48,23 +48,23 @@ void PlayWorkGame() {
     if (BoardStage == 0.0)
         ShowWorkGameRules();
     if (CurrentAssist.eases())
-        ShowBoardMessage(AssistMessage(CurrentAssist));
+        ShowBoardMessage(assistMessage(CurrentAssist));
     while (ClockHour <= ClosingHour && WorkLeft >= 1)
         playCycle();
-    if (WorkGameLost()) {
-        RecordLostGame(BoardStage);
+    if (workGameLost()) {
+        recordLostGame(BoardStage);
         GameOver();
     }
-    ForgetLostGames(BoardStage);
+    forgetLostGames(BoardStage);
     celebrateClear();
-    UnloadWorkGame();
+    unloadWorkGame();
 }
 
 // The timers stop first: a tick while the window waits for deletion would open a new one.
-void UnloadWorkGame() {
-    if (!SharedForm<WorkGame>::IsLoaded())
+void unloadWorkGame() {
+    if (!SharedForm<WorkGame>::isLoaded())
         return;
-    WorkGame& window = WorkGameWindow();
+    WorkGame& window = workGameWindow();
     window.Timer1->stop();
     window.Timer2->stop();
     SharedForm<WorkGame>::Unload();

@@ -83,7 +83,7 @@ void showNextPicture(WorkGame& window, NextPicture next) {
 void ShowWorkGameRules() {
     for (const RulesPage& page : rulesPages()) {
         ShowBoardMessage(page.text);
-        showNextPicture(WorkGameWindow(), page.next);
+        showNextPicture(workGameWindow(), page.next);
     }
 }
 

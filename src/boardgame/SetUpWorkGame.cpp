@@ -12,7 +12,7 @@ namespace QVN {
 namespace {
 
 void openBoardWindow() {
-    WorkGame& window = WorkGameWindow();
+    WorkGame& window = workGameWindow();
     window.show();
     CentreWindow(window);
     window.activateWindow();
@@ -30,15 +30,15 @@ void SetUpWorkGame() {
     openBoardWindow();
 
     const double stage = LoadSceneID();
-    PrepareBoard(stage, ReadKey(Key::PibbsMode) == QLatin1String("ON"),
-                 AssistFor(stage, LostGamesAt(stage)));
+    prepareBoard(stage, readKey(Key::PibbsMode) == QLatin1String("ON"),
+                 assistFor(stage, lostGamesAt(stage)));
     PlacePartner(PartnerX, PartnerY);
     PlacePlayer(PlayerX, PlayerY);
     // Drawn at his starting cell even when the tester's switch has moved him mid-board: the
     // next redraw shows him there.
     PlaceBoss(0, 5);
 
-    WorkGame& window = WorkGameWindow();
+    WorkGame& window = workGameWindow();
     DrawWorkField();
     ShowTurnOwner(0);
     UpdateClock();

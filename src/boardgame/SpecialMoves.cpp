@@ -15,7 +15,7 @@ void partnerSays(const QString& text) {
 }
 
 void secretaryEnters() {
-    ShowSecretary();
+    showSecretary();
     ShowBoardSpeech(QStringLiteral("紗良"),
                     BossTitle + QStringLiteral("、本日の予定をお知らせいたします。"));
     ShowBoardSpeech(BossTitle, QStringLiteral("う…うん、紗良くん、手早く頼むよ。"));
@@ -51,20 +51,20 @@ void sayAboutMove(Int16 code) {
 
 // The friend announces the move, then it acts at once or stands for the rest of the game. A
 // code that names no move does nothing.
-void CarryOutMove(Int16 code) {
-    if (!IsMoveCode(code))
+void carryOutMove(Int16 code) {
+    if (!isMoveCode(code))
         return;
-    ShowBoardSpeech(FriendOf(friendOfMove(code)).speaker, MoveOf(code).announcement);
+    ShowBoardSpeech(friendOf(friendOfMove(code)).speaker, moveOf(code).announcement);
     sayAboutMove(code);
-    ApplyMoveEffect(code);
+    applyMoveEffect(code);
     if (code == kMoveBossToPlayer)
         PlaceBoss(BossX, BossY);
     if (code == kMovePlayerToBoss)
         PlacePlayer(PlayerX, PlayerY);
     if (code == kMoveShredderSweep)
-        ShredderSweep();
+        shredderSweep();
     if (code == kMoveFaxSweep)
-        FaxSweep();
+        faxSweep();
 }
 
 } // namespace QVN

@@ -18,7 +18,7 @@ constexpr int kPictureStoreTwips = -3000; // left of the client area, where stor
 QLabel* caption(QWidget* parent, const QString& text, int left, int top, int width, int height) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
-    label->setFont(ui::GameFont(9));
+    label->setFont(ui::gameFont(9));
     GameForm::placeTwips(*label, left, top, width, height);
     return label;
 }
@@ -26,7 +26,7 @@ QLabel* caption(QWidget* parent, const QString& text, int left, int top, int wid
 // A value counter: dark panel, light figures, as on an office clock.
 QLabel* counter(QWidget* parent, int left, int width) {
     QLabel* label = caption(parent, QString(), left, 45, width, 255);
-    label->setFont(ui::GameFont(9, true));
+    label->setFont(ui::gameFont(9, true));
     label->setAlignment(Qt::AlignCenter);
     label->setStyleSheet(QStringLiteral("background:#203040; color:#9ff0a0;"));
     return label;
@@ -41,8 +41,8 @@ QLabel* picture(QWidget* parent, int left, int top, int width, int height) {
 
 QLabel* store(QWidget* parent, const QPixmap& pixmap) {
     const QSize logical = pixmap.deviceIndependentSize().toSize();
-    QLabel* image = picture(parent, kPictureStoreTwips, 0, platform::PixelsToTwips(logical.width()),
-                            platform::PixelsToTwips(logical.height()));
+    QLabel* image = picture(parent, kPictureStoreTwips, 0, platform::pixelsToTwips(logical.width()),
+                            platform::pixelsToTwips(logical.height()));
     image->setPixmap(pixmap);
     image->hide();
     return image;
@@ -59,14 +59,14 @@ QFrame* bandMarker(QWidget* parent, int widthTwips, int heightTwips) {
 
 QGroupBox* frame(QWidget* parent, const QString& title, int left, int top, int width, int height) {
     auto* box = new QGroupBox(title, parent);
-    box->setFont(ui::GameFont(9));
+    box->setFont(ui::gameFont(9));
     GameForm::placeTwips(*box, left, top, width, height);
     return box;
 }
 
 QPushButton* button(QWidget* parent, const QString& text, int left, int top) {
     auto* pushButton = new QPushButton(text, parent);
-    pushButton->setFont(ui::GameFont(9));
+    pushButton->setFont(ui::gameFont(9));
     GameForm::placeTwips(*pushButton, left, top, 2055, 375);
     return pushButton;
 }
@@ -98,17 +98,17 @@ WorkGame::WorkGame() {
 
 void WorkGame::buildPictureStores() {
     for (int frame = 0; frame < 2; ++frame) {
-        g_work[frame] = store(this, QVN::BoardPictures::Work(frame));
-        g_me[frame + 1] = store(this, QVN::BoardPictures::Piece(QStringLiteral("player"), frame));
+        g_work[frame] = store(this, QVN::BoardPictures::work(frame));
+        g_me[frame + 1] = store(this, QVN::BoardPictures::piece(QStringLiteral("player"), frame));
         g_kona[frame + 1] =
-            store(this, QVN::BoardPictures::Piece(QStringLiteral("partner"), frame));
-        g_jyousi[frame + 1] = store(this, QVN::BoardPictures::Piece(QStringLiteral("boss"), frame));
+            store(this, QVN::BoardPictures::piece(QStringLiteral("partner"), frame));
+        g_jyousi[frame + 1] = store(this, QVN::BoardPictures::piece(QStringLiteral("boss"), frame));
     }
     for (int index = 0; index < int(Dice.size()); ++index)
-        Dice[index] = store(this, QVN::BoardPictures::DicePicture(index));
+        Dice[index] = store(this, QVN::BoardPictures::dicePicture(index));
     for (int index = 0; index < int(Face.size()); ++index)
-        Face[index] = store(this, QVN::BoardPictures::TurnFace(index));
-    Hojo_Work = store(this, QVN::BoardPictures::Secretary());
+        Face[index] = store(this, QVN::BoardPictures::turnFace(index));
+    Hojo_Work = store(this, QVN::BoardPictures::secretary());
 }
 
 void WorkGame::buildCounters() {
@@ -149,7 +149,7 @@ void WorkGame::buildTurnPanel() {
     Label1[2] = caption(this, QStringLiteral("現在のターン"), 7440, 750, 1095, 255);
     lblWho[0] = caption(this, QString(), 7440, 1080, 1215, 255);
     lblWho[1] = caption(this, QString(), 7440, 1440, 1215, 255);
-    lblWho[1]->setFont(ui::GameFont(9, true));
+    lblWho[1]->setFont(ui::gameFont(9, true));
 }
 
 void WorkGame::buildDiceFrame() {
@@ -193,7 +193,7 @@ void WorkGame::buildMessageArea() {
     Label5 = new ClickableLabel(this);
     Label5->setText(QStringLiteral("? 説明"));
     Label5->setTextFormat(Qt::PlainText);
-    Label5->setFont(ui::GameFont(9, true));
+    Label5->setFont(ui::gameFont(9, true));
     Label5->setAlignment(Qt::AlignCenter);
     Label5->setCursor(Qt::PointingHandCursor);
     Label5->setStyleSheet(
@@ -205,7 +205,7 @@ void WorkGame::buildMessageArea() {
 void WorkGame::buildClearPictures() {
     for (int index = 0; index < 2; ++index) {
         kona_piece[index] = picture(this, 1320, 1200, 3750, index == 0 ? 3000 : 1590);
-        kona_piece[index]->setPixmap(QVN::BoardPictures::ClearPicture(index));
+        kona_piece[index]->setPixmap(QVN::BoardPictures::clearPicture(index));
         kona_piece[index]->hide();
     }
 }

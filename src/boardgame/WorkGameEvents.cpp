@@ -102,14 +102,14 @@ void WorkGame::Label5_Click() {
 // is. Two clicks handled in one pass must not spend both slots or multiply the choice twice.
 void WorkGame::HelperFace_Click(int Index) {
     const int slot = Index + 1;
-    if (FriendChoice != -1 || !FriendSlotOffered(slot))
+    if (FriendChoice != -1 || !friendSlotOffered(slot))
         return;
     FriendChoice = CandidateHeroine[slot];
     FriendSlotUsed[slot] = kTrue;
 }
 
 void WorkGame::cmdWaza_Click(int Index) {
-    if (!IsFriend(FriendChoice) || (Index != 0 && Index != 1))
+    if (!isFriend(FriendChoice) || (Index != 0 && Index != 1))
         return;
     FriendChoice = moveCodeFor(FriendChoice, Index);
 }
@@ -131,5 +131,5 @@ bool WorkGame::eventFilter(QObject* watched, QEvent* event) {
 
 void WorkGame::Form_QueryUnload(bool& cancel) {
     cancel = false;
-    EndOnPlayerClose();
+    endOnPlayerClose();
 }

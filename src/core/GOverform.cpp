@@ -12,12 +12,12 @@ GOverform::GOverform() {
     setWindowTitle(QStringLiteral("Quorvin"));
     setClientSizeTwips(5940, 4260);
     setBackColor(Qt::black);
-    setFont(ui::GameFont(9));
+    setFont(ui::gameFont(9));
 
     Picture1 = new QWidget(this);
     placeTwips(*Picture1, 720, 2040, 4695, 495);
     Label1 = new QLabel(QStringLiteral("Game Over ..."), Picture1);
-    Label1->setFont(ui::GameFont(18, true));
+    Label1->setFont(ui::gameFont(18, true));
     Label1->setAlignment(Qt::AlignCenter);
     QPalette yellow = Label1->palette();
     yellow.setColor(QPalette::WindowText, Qt::yellow);
@@ -26,7 +26,7 @@ GOverform::GOverform() {
 
     // The witch stands between the two answers, under the banner's resting place.
     Image1 = new ImageControl(this);
-    Image1->setPicture(ui::BuiltInPicture(QStringLiteral("witch"), QSize(100, 200)));
+    Image1->setPicture(ui::builtInPicture(QStringLiteral("witch"), QSize(100, 200)));
     Image1->moveTwips(2220, 870);
     Image1->hide();
 
@@ -47,5 +47,5 @@ void GOverform::Command1_Click(int Index) {
 
 void GOverform::Form_QueryUnload(bool&) {
     // Closing the window is the player's way out: quit, with nothing stored.
-    EndOnPlayerClose();
+    endOnPlayerClose();
 }

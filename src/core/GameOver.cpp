@@ -27,7 +27,7 @@ enum class Answer : Int16 { Undo = 1, Quit = 2 };
 // The board game's window is unloaded; any other window still up leaves the screen too. The
 // program ends after the game-over window whatever the player answers, so hiding is enough.
 void clearTheScreen() {
-    UnloadWorkGame();
+    unloadWorkGame();
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (qobject_cast<GameForm*>(window) && window->isVisible())
             window->hide();
@@ -48,7 +48,7 @@ void openGameOverWindow() {
 void slideBanner() {
     GOverform& gameOver = SharedForm<GOverform>::get();
     for (int topTwips = 2040; topTwips > 90; topTwips -= 50) {
-        platform::Pause(50);
+        platform::pause(50);
         GameForm::placeTwips(*gameOver.Picture1, 720, topTwips, 4695, 495);
     }
 }
@@ -80,9 +80,9 @@ void sayLastLine(const QString& line) {
 // The handshake lets exactly one fresh copy in. It is written only now, after the last line
 // (a close during that line ends the program without it), and taken back if nothing started.
 void restartAtLastSave() {
-    WriteKey(Key::NXTCHK, LaunchToken);
-    if (!platform::StartGameExecutable(QString::fromLatin1(platform::kMainExecutableName)))
-        DeleteKey(Key::NXTCHK);
+    writeKey(Key::NXTCHK, LaunchToken);
+    if (!platform::startGameExecutable(QString::fromLatin1(platform::kMainExecutableName)))
+        deleteKey(Key::NXTCHK);
 }
 
 } // namespace
@@ -91,10 +91,10 @@ void GameOver() {
     TR_Midi::CloseMidi();
     TR_Midi::PlayMidi(QStringLiteral("yuutu.mid"));
     CurrentMidi.clear();
-    platform::Pause(1000);
+    platform::pause(1000);
     clearTheScreen();
     openGameOverWindow();
-    platform::Pause(1000);
+    platform::pause(1000);
     slideBanner();
     SharedForm<GOverform>::get().Image1->show();
     ShowPartnerLine(
@@ -107,7 +107,7 @@ void GameOver() {
         sayLastLine(QStringLiteral("そっか……。また会いたくなったら、いつでも呼んでね。"
                                    "おつかれさまでした！"));
     }
-    platform::EndProgram();
+    platform::endProgram();
 }
 
 } // namespace QVN

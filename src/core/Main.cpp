@@ -20,7 +20,7 @@ namespace {
 
 // Where the saved resume code starts; the middle chapter's codes also say which route it was.
 ResumeAt resumePoint(const QString& savedScene) {
-    const std::optional<ResumePoint> point = ResumePointForCode(savedScene);
+    const std::optional<ResumePoint> point = resumePointForCode(savedScene);
     if (!point)
         return ResumeAt::Joining;
     if (point->routeBranch != 0)
@@ -71,34 +71,34 @@ void showStartUpError() {
 
 } // namespace
 
-StoryProcedures GameStory() {
+StoryProcedures gameStory() {
     return {&ShowSettings,           &PlayChapterJoining,     &PlayChapterRooftop,
             &PlayChapterFirstBigJob, &PlayChapterTeaBreak,    &PlayChapterKaraokeNight,
             &PlayChapterTrainingDay, &PlayChapterDirectorJob, &PlayChapterNightOut,
             &PlayChapterVerdict,     &PlayEpilogue,           &ShowCompletionSummary};
 }
 
-bool AcceptLaunchHandshake() {
-    const QString token = ReadKey(Key::NXTCHK);
+bool acceptLaunchHandshake() {
+    const QString token = readKey(Key::NXTCHK);
     if (token != LaunchToken) {
         // A store the launcher could not write looks like a missing handshake; say what it is.
-        const platform::StoreProblem problem = platform::CheckSettingsFile(kSettingsApp);
+        const platform::StoreProblem problem = platform::checkSettingsFile(kSettingsApp);
         if (token.isEmpty() && problem != platform::StoreProblem::None)
-            TellStoreProblem(nullptr, problem, QStringLiteral("ゲームを始められません。"));
+            tellStoreProblem(nullptr, problem, QStringLiteral("ゲームを始められません。"));
         else
             showStartUpError();
         return false;
     }
-    TellDamagedStore(nullptr);
-    DeleteKey(Key::NXTCHK);
-    if (const platform::StoreProblem problem = platform::SaveSettingsNow(kSettingsApp);
+    tellDamagedStore(nullptr);
+    deleteKey(Key::NXTCHK);
+    if (const platform::StoreProblem problem = platform::saveSettingsNow(kSettingsApp);
         problem != platform::StoreProblem::None)
-        TellStoreProblem(nullptr, problem,
+        tellStoreProblem(nullptr, problem,
                          QStringLiteral("このまま遊べますが、ゲームの記録は保存できません。"));
     return true;
 }
 
-void PlayStory(const StoryProcedures& story) {
+void playStory(const StoryProcedures& story) {
     story.ShowSettings();
     TR_Midi::CloseMidi();
     EndingHeroine = 0;
@@ -108,13 +108,13 @@ void PlayStory(const StoryProcedures& story) {
 }
 
 void Main() {
-    platform::Randomize();
-    if (AcceptLaunchHandshake()) {
-        PlayStory(GameStory());
+    platform::randomize();
+    if (acceptLaunchHandshake()) {
+        playStory(gameStory());
         TR_Midi::CloseMidi();
-        platform::StartGameExecutable(QString::fromLatin1(platform::kLauncherName));
+        platform::startGameExecutable(QString::fromLatin1(platform::kLauncherName));
     }
-    platform::EndProgram();
+    platform::endProgram();
 }
 
 } // namespace QVN

@@ -21,16 +21,16 @@ struct StoryProcedures {
     void (*ShowCompletionSummary)();
 };
 
-StoryProcedures GameStory();
+StoryProcedures gameStory();
 
 // Checks NXTCHK against the launch token (exactly, case-sensitively) and deletes it when it
 // matches. When it does not, shows the start-up error box and returns false, writing nothing;
 // when it is missing because the store file cannot be used, says that instead.
-bool AcceptLaunchHandshake();
+bool acceptLaunchHandshake();
 
 // From the settings window to the completion summary: settings, music off, the chapters from
 // the resume point in SavedScene, epilogue and summary.
-void PlayStory(const StoryProcedures& story);
+void playStory(const StoryProcedures& story);
 
 // The entry point of the main executable; ends the program on every path.
 [[noreturn]] void Main();

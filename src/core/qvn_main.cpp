@@ -14,17 +14,17 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    if (platform::AnswerCommandLine(argc, argv, platform::Program::MainGame))
+    if (platform::answerCommandLine(argc, argv, platform::Program::MainGame))
         return 0;
-    const QVN::PlayerOptions options = QVN::LoadPlayerOptions();
-    QVN::SetCurrentOptions(options);
-    platform::UseStageScale(options.stageScale);
+    const QVN::PlayerOptions options = QVN::loadPlayerOptions();
+    QVN::setCurrentOptions(options);
+    platform::useStageScale(options.stageScale);
     platform::GuardedApplication application(argc, argv);
-    platform::SetUpGameProcess();
-    platform::SetShutdownStep(&TR_Midi::CloseMidi);
-    sound::StartSystemAudio();
-    sound::ApplyVolumes(options.musicVolumeDb, options.effectsVolumeDb);
-    PlayerKeys::Install();
-    ui::SetFullScreen(options.fullScreen);
+    platform::setUpGameProcess();
+    platform::setShutdownStep(&TR_Midi::CloseMidi);
+    sound::startSystemAudio();
+    sound::applyVolumes(options.musicVolumeDb, options.effectsVolumeDb);
+    PlayerKeys::install();
+    ui::setFullScreen(options.fullScreen);
     QVN::Main();
 }

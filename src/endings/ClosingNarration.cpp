@@ -43,7 +43,7 @@ QStringList coco(const ClosingNames& n) {
 }
 
 QStringList naho(const ClosingNames& n) {
-    return {QStringLiteral("「") + CompanyOf(n.newCompany) +
+    return {QStringLiteral("「") + companyOf(n.newCompany) +
                 QStringLiteral("勤労課として言わせてもらいます。働きすぎです」"),
             QStringLiteral("菜穂はそう言うと、俺の残業申請をひょいと取り上げた。"),
             QStringLiteral("代わりに連れ出されたのは、提灯の灯りがともる夏祭りの夜だった。"),
@@ -72,8 +72,8 @@ QStringList hojo(const ClosingNames& n) {
 
 QStringList kona(const ClosingNames& n) {
     return {QStringLiteral("満開の桜の下を、俺は小夏と並んで歩いていた。"),
-            CompanyOr(n.oldCompany, QStringLiteral("前の会社")) + QStringLiteral("を辞めて") +
-                CompanyOr(n.newCompany, QStringLiteral("新しい会社")) +
+            companyOr(n.oldCompany, QStringLiteral("前の会社")) + QStringLiteral("を辞めて") +
+                companyOr(n.newCompany, QStringLiteral("新しい会社")) +
                 QStringLiteral("の門をくぐったあの日、となりの席にいたのが彼女だった。"),
             QStringLiteral("「") + n.familyName +
                 QStringLiteral("くん、これからもずーっと、わたしがパートナーですからね！」"),
@@ -82,7 +82,7 @@ QStringList kona(const ClosingNames& n) {
 
 } // namespace
 
-QStringList ClosingNarration(int heroine, const ClosingNames& names) {
+QStringList closingNarration(int heroine, const ClosingNames& names) {
     switch (heroine) {
     case 1:
         return shiho(names);

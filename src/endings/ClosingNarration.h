@@ -13,6 +13,6 @@ struct ClosingNames {
 };
 
 // The four lines of heroine 1 to 8; none for any other value.
-QStringList ClosingNarration(int heroine, const ClosingNames& names);
+QStringList closingNarration(int heroine, const ClosingNames& names);
 
 } // namespace QVN

@@ -9,7 +9,7 @@
 
 namespace QVN {
 
-EndingReplay GameEndingReplay() {
+EndingReplay gameEndingReplay() {
     return {&PlayChapterVerdict, &PlayEpilogue};
 }
 
@@ -20,7 +20,7 @@ void ShowCompletionSummary(const EndingReplay& replay) {
         summary.show();
         MessageAdvanced = kFalse;
         summary.ReplayHeroine = 0;
-        platform::WaitUntil(
+        platform::waitUntil(
             [&summary] { return MessageAdvanced != kFalse || summary.ReplayHeroine != 0; });
         if (MessageAdvanced != kFalse)
             break;
@@ -34,7 +34,7 @@ void ShowCompletionSummary(const EndingReplay& replay) {
 }
 
 void ShowCompletionSummary() {
-    ShowCompletionSummary(GameEndingReplay());
+    ShowCompletionSummary(gameEndingReplay());
 }
 
 } // namespace QVN

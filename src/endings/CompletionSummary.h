@@ -10,7 +10,7 @@ struct EndingReplay {
 };
 
 // The game's own: the verdict chapter and the epilogue.
-EndingReplay GameEndingReplay();
+EndingReplay gameEndingReplay();
 
 // Shows the summary until its OK is pressed. A Ctrl+click on a cleared portrait hides it,
 // plays that heroine's verdict and epilogue, and shows it again, as it was.

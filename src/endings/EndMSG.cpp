@@ -42,15 +42,15 @@ EndMSG::EndMSG()
     setWindowTitle(QStringLiteral("Quorvin   - お疲れ様でした。"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint);
-    setFont(ui::GameFont(9));
-    ui::SetColours(*this, Qt::black, Qt::white);
+    setFont(ui::gameFont(9));
+    ui::setColours(*this, Qt::black, Qt::white);
     setClientSizeTwips(6630, 3735);
 
     Label1.setText(QStringLiteral("あなたの業務進捗度(クリア状況)"));
-    Label1.setFont(ui::GameFont(9, true));
+    Label1.setFont(ui::gameFont(9, true));
     placeTwips(Label1, 240, 120, 4695, 255);
 
-    Label2.setFont(ui::GameFont(11.25, true));
+    Label2.setFont(ui::gameFont(11.25, true));
     Label2.setAlignment(Qt::AlignCenter);
     Label2.setStyleSheet(QStringLiteral("background-color: #E0E0E0; color: blue;"));
     // Tall enough for its bold line, and wholly above the frame below it.
@@ -64,7 +64,7 @@ EndMSG::EndMSG()
         PortraitImage& portrait = Image1[static_cast<std::size_t>(i)];
         portrait.setParent(this);
         portrait.setScaledContents(true);
-        portrait.setPixmap(ui::BuiltInPicture(portraitName(i + 1), kPortraitSize));
+        portrait.setPixmap(ui::builtInPicture(portraitName(i + 1), kPortraitSize));
         placeTwips(portrait, kPortraitLeftTwips[static_cast<std::size_t>(i % 4)],
                    kPortraitTopTwips[static_cast<std::size_t>(i / 4)], kPortraitTwips,
                    kPortraitTwips);
@@ -74,7 +74,7 @@ EndMSG::EndMSG()
                 });
     }
 
-    Image2.setPixmap(ui::BuiltInPicture(QStringLiteral("endmsg_decoration"), QSize(100, 200)));
+    Image2.setPixmap(ui::builtInPicture(QStringLiteral("endmsg_decoration"), QSize(100, 200)));
     placeTwips(Image2, 5040, 600, 1500, 3000);
 
     Command1.setText(QStringLiteral("O K"));
@@ -92,10 +92,10 @@ EndMSG::EndMSG()
 
 void EndMSG::Form_Load() {
     QVN::CentreWindow(*this);
-    const int seen = QVN::SeenEndings(QVN::ReadKey(QVN::Key::FormSize));
+    const int seen = QVN::seenEndings(QVN::readKey(QVN::Key::FormSize));
     int count = 0;
     for (int i = 0; i < QVN::kHeroineCount; ++i) {
-        const bool cleared = QVN::EndingSeen(seen, i + 1);
+        const bool cleared = QVN::endingSeen(seen, i + 1);
         ClearedMark[static_cast<std::size_t>(i)] = cleared ? 1 : 0;
         if (cleared)
             ++count;
@@ -104,11 +104,11 @@ void EndMSG::Form_Load() {
     }
     if (count > QVN::kHeroineCount - 1)
         Command3.setEnabled(true);
-    Label2.setText(QVN::SummaryProgress(count));
+    Label2.setText(QVN::summaryProgress(count));
 }
 
 void EndMSG::Form_QueryUnload(bool& /*cancel*/) {
-    EndOnPlayerClose();
+    endOnPlayerClose();
 }
 
 void EndMSG::Command1_Click() {
@@ -116,11 +116,11 @@ void EndMSG::Command1_Click() {
 }
 
 void EndMSG::Command2_Click() {
-    showInformation(this, QVN::kHintCaption, QVN::HintText());
+    showInformation(this, QVN::kHintCaption, QVN::hintText());
 }
 
 void EndMSG::Command3_Click() {
-    showInformation(this, QVN::kAllClearCaption, QVN::AllClearText());
+    showInformation(this, QVN::kAllClearCaption, QVN::allClearText());
 }
 
 void EndMSG::Image1_MouseUp(int Index, Qt::MouseButton /*Button*/, Qt::KeyboardModifiers Shift) {

@@ -6,7 +6,7 @@
 
 namespace QVN {
 
-std::optional<EndingScene> EndingSceneOf(int heroine) {
+std::optional<EndingScene> endingSceneOf(int heroine) {
     static const std::array<EndingScene, kHeroineCount> scenes{{
         {QStringLiteral("last_shiho"), -2160, -225},
         {QStringLiteral("last_sumire"), -2655, -155},

@@ -15,6 +15,6 @@ struct EndingScene {
 };
 
 // Nothing for a value that is not a heroine number.
-std::optional<EndingScene> EndingSceneOf(int heroine);
+std::optional<EndingScene> endingSceneOf(int heroine);
 
 } // namespace QVN

@@ -17,35 +17,35 @@ constexpr int kEndPauses = 81;
 constexpr int kPauseMs = 50;
 
 void recordEnding() {
-    RecordEndingSeen(EndingHeroine);
-    if (const platform::StoreProblem problem = platform::SaveSettingsNow(kSettingsApp);
+    recordEndingSeen(EndingHeroine);
+    if (const platform::StoreProblem problem = platform::saveSettingsNow(kSettingsApp);
         problem != platform::StoreProblem::None)
-        TellStoreProblem(nullptr, problem,
+        tellStoreProblem(nullptr, problem,
                          QStringLiteral("このエンディングを見た記録は保存されませんでした。"));
 }
 
 void playClosingScene(const ClosingNames& names) {
-    const auto scene = EndingSceneOf(EndingHeroine);
-    OpenClosingScene(scene ? scene->picture : QString());
+    const auto scene = endingSceneOf(EndingHeroine);
+    openClosingScene(scene ? scene->picture : QString());
     TR_Midi::CloseMidi();
     CurrentMidi = QStringLiteral("llwork4.mid");
     TR_Midi::KeepMidiPlaying();
-    for (const QString& line : ClosingNarration(EndingHeroine, names))
+    for (const QString& line : closingNarration(EndingHeroine, names))
         ShowNarration(line);
     recordEnding();
-    ShowEndMark();
-    SlideInTheEnd();
+    showEndMark();
+    slideInTheEnd();
     for (int i = 0; i < kEndPauses; ++i)
-        platform::Pause(kPauseMs);
+        platform::pause(kPauseMs);
 }
 
 } // namespace
 
 void PlayEpilogue() {
-    const ClosingNames names{PlayerFamilyName, PlayerGivenName, ReadKey(Key::OldCompany),
-                             ReadKey(Key::NewCompany)};
-    HideStoryWindows();
-    PlayStaffRoll();
+    const ClosingNames names{PlayerFamilyName, PlayerGivenName, readKey(Key::OldCompany),
+                             readKey(Key::NewCompany)};
+    hideStoryWindows();
+    playStaffRoll();
     playClosingScene(names);
 }
 

@@ -22,7 +22,7 @@ constexpr double kSheetPixelsPerMs =
     double(kSheetStepTwips) / kTimerIntervalMs / platform::kTwipsPerPixel;
 
 void paintBlack(QWidget& widget) {
-    ui::SetColours(widget, Qt::black, Qt::white);
+    ui::setColours(widget, Qt::black, Qt::white);
 }
 
 } // namespace
@@ -33,7 +33,7 @@ QVNEnd::QVNEnd()
     setWindowTitle(QStringLiteral("Quorvin　エンディング"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint);
-    setFont(ui::GameFont(9));
+    setFont(ui::gameFont(9));
     paintBlack(*this);
     setClientSizeTwips(6420, 4425);
 
@@ -41,7 +41,7 @@ QVNEnd::QVNEnd()
     paintBlack(Picture1);
 
     Label2.setText(QStringLiteral("Quorvin スタッフ"));
-    Label2.setFont(ui::GameFont(12, true));
+    Label2.setFont(ui::gameFont(12, true));
     Label2.setStyleSheet(QStringLiteral("color: yellow;"));
     Label2.setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     placeTwips(Label2, 2760, 240, 3495, 255);
@@ -85,13 +85,13 @@ void QVNEnd::prepareRoll(const QString& rollText) {
     Timer1.setEnabled(true);
     // A repaint each time the sheet has moved one device pixel: even steps at any scale.
     const double msPerDevicePixel = 1.0 / (kSheetPixelsPerMs * devicePixelRatioF());
-    m_glideTimer.start(std::max(1, int(std::lround(msPerDevicePixel * platform::PaceScale()))));
+    m_glideTimer.start(std::max(1, int(std::lround(msPerDevicePixel * platform::paceScale()))));
     m_rollClock.start();
     glide();
 }
 
 void QVNEnd::glide() {
-    const double elapsedMs = double(m_rollClock.elapsed()) / platform::PaceScale();
+    const double elapsedMs = double(m_rollClock.elapsed()) / platform::paceScale();
     Frame1.setSheetTop(double(kFrameHeightTwips) / platform::kTwipsPerPixel -
                        kSheetPixelsPerMs * elapsedMs);
 }
@@ -102,7 +102,7 @@ bool QVNEnd::rollScrolledAway() const {
 
 void QVNEnd::showScenePicture(const QString& key, int leftTwips, int topTwips) {
     // Not stretched: the image takes the picture's own size and the panel clips it.
-    Image1.LoadPicture(key);
+    Image1.loadPicture(key);
     Image1.moveTwips(leftTwips, topTwips);
 }
 
@@ -116,7 +116,7 @@ void QVNEnd::Timer1_Timer() {
     } else if (tick == 599) {
         showScenePicture(QStringLiteral("okujo1"), -4000, -500);
     } else if (tick == 899) {
-        if (const auto scene = QVN::EndingSceneOf(QVN::EndingHeroine))
+        if (const auto scene = QVN::endingSceneOf(QVN::EndingHeroine))
             showScenePicture(scene->picture, scene->rollLeftTwips, scene->rollTopTwips);
     }
 }

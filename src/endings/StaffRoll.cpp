@@ -14,16 +14,16 @@ constexpr int kSongCeilingMs = 5 * 60 * 1000;
 
 } // namespace
 
-void PlayStaffRoll() {
+void playStaffRoll() {
     QVNEnd& roll = SharedForm<QVNEnd>::get();
     CentreWindow(roll);
     MessageAdvanced = kFalse;
     TR_Midi::PlayMidi(QStringLiteral("tensi.mid"));
-    roll.prepareRoll(StaffRollText());
+    roll.prepareRoll(staffRollText());
     roll.show();
-    platform::WaitUntil([&roll] {
+    platform::waitUntil([&roll] {
         const bool rolling = !roll.rollScrolledAway() && MessageAdvanced == kFalse;
-        return !rolling && !TR_Midi::MidiPlayingWithin(kSongCeilingMs);
+        return !rolling && !TR_Midi::midiPlayingWithin(kSongCeilingMs);
     });
     roll.stopRoll();
     SharedForm<QVNEnd>::Unload();

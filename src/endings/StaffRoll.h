@@ -7,10 +7,10 @@ namespace QVN {
 
 // "ROLL.p42" from the working directory, each line followed by a line break; a missing file
 // gives an empty roll.
-QString StaffRollText();
+QString staffRollText();
 
 // Shows the roll window and returns once the sheet has scrolled away (or the window was closed)
 // and the song has ended. The window is unloaded on return.
-void PlayStaffRoll();
+void playStaffRoll();
 
 } // namespace QVN

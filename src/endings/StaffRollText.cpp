@@ -5,8 +5,8 @@
 
 namespace QVN {
 
-QString StaffRollText() {
-    const auto lines = platform::ReadLines(platform::GameFilePath(QStringLiteral("ROLL.p42")));
+QString staffRollText() {
+    const auto lines = platform::readLines(platform::gameFilePath(QStringLiteral("ROLL.p42")));
     QString text;
     for (const QString& line : lines.value_or(QStringList()))
         text += line + QStringLiteral("\r\n");

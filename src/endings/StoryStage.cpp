@@ -27,14 +27,14 @@ MainMessage& messageWindow() {
 
 } // namespace
 
-void HideStoryWindows() {
+void hideStoryWindows() {
     stage().hide();
     messageWindow().hide();
     for (ImageControl* face : stage().Face)
-        face->LoadPicture(QString());
+        face->loadPicture(QString());
 }
 
-void OpenClosingScene(const QString& background) {
+void openClosingScene(const QString& background) {
     if (!background.isEmpty())
         stage().setPicture(background);
     LayoutWindows(stage());
@@ -42,23 +42,23 @@ void OpenClosingScene(const QString& background) {
     messageWindow().show();
 }
 
-void ShowEndMark() {
+void showEndMark() {
     messageWindow().Label1->setText(QStringLiteral("おしまい。"));
     messageWindow().Label2->setText(QString());
 }
 
-void SlideInTheEnd() {
+void slideInTheEnd() {
     ImageControl& theEnd = *stage().Face[0];
-    theEnd.LoadPicture(QStringLiteral("theend"));
-    const int widthTwips = platform::PixelsToTwips(theEnd.width());
-    const int left = HalfDifferenceTwips(platform::PixelsToTwips(stage().width()), widthTwips);
-    int top = -platform::PixelsToTwips(theEnd.height());
+    theEnd.loadPicture(QStringLiteral("theend"));
+    const int widthTwips = platform::pixelsToTwips(theEnd.width());
+    const int left = halfDifferenceTwips(platform::pixelsToTwips(stage().width()), widthTwips);
+    int top = -platform::pixelsToTwips(theEnd.height());
     theEnd.moveTwips(left, top);
     theEnd.show();
     for (int step = 0; step < kSlideSteps; ++step) {
         top += kSlideStepTwips;
         theEnd.moveTwips(left, top);
-        platform::Pause(kSlidePauseMs);
+        platform::pause(kSlidePauseMs);
     }
 }
 

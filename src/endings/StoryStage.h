@@ -6,13 +6,13 @@
 namespace QVN {
 
 // Hides both windows (they stay loaded) and clears the three sprite slots.
-void HideStoryWindows();
+void hideStoryWindows();
 // The picture window with the given background (unchanged for an empty key), placed and shown
 // with the message window.
-void OpenClosingScene(const QString& background);
+void openClosingScene(const QString& background);
 // "おしまい。" without the go-on marker.
-void ShowEndMark();
+void showEndMark();
 // "theend" in slot 0, centred, sliding down from just above the picture.
-void SlideInTheEnd();
+void slideInTheEnd();
 
 } // namespace QVN

@@ -15,13 +15,13 @@ constexpr int kKeywordNumber = kFormSizeBase + (1 << kHeroineCount) - 1;
 
 } // namespace
 
-QString SummaryProgress(int seenCount) {
+QString summaryProgress(int seenCount) {
     const int percent = seenCount * 100 / kHeroineCount;
     return QString::number(percent) + QStringLiteral("% (あと") +
            QString::number(kHeroineCount - seenCount) + QStringLiteral("人)");
 }
 
-QString HintText() {
+QString hintText() {
     return QStringList{
         QStringLiteral("【全員クリアへの近道!? ミニヒント集】"),
         QString(),
@@ -38,7 +38,7 @@ QString HintText() {
         .join(kLineBreak);
 }
 
-QString AllClearText() {
+QString allClearText() {
     return QStringList{
         QStringLiteral("【全員クリアおめでとうございます！！】"),
         QString(),
@@ -50,12 +50,12 @@ QString AllClearText() {
             "　ホームページの「プレゼント応募フォーム」へお越しください。お待ちしております。"),
         QString(),
         QStringLiteral("<<全員クリアプレゼントキーワード>>"),
-        QStringLiteral("　「") + AllClearKeyword() + QStringLiteral("」"),
+        QStringLiteral("　「") + allClearKeyword() + QStringLiteral("」"),
     }
         .join(kLineBreak);
 }
 
-QString AllClearKeyword() {
+QString allClearKeyword() {
     return kKeywordWord + QString::number(kKeywordNumber);
 }
 

@@ -6,14 +6,14 @@
 namespace QVN {
 
 // The progress line for the number of endings seen: "37% (あと5人)" for three.
-QString SummaryProgress(int seenCount);
+QString summaryProgress(int seenCount);
 
 inline const QString kHintCaption = QStringLiteral("Quorvin ミニヒント");
-QString HintText();
+QString hintText();
 
 inline const QString kAllClearCaption = QStringLiteral("Quorvin 全員クリアプレゼントについて");
-QString AllClearText();
+QString allClearText();
 // The keyword of the all-clear present: six kana and a three-digit number.
-QString AllClearKeyword();
+QString allClearKeyword();
 
 } // namespace QVN

@@ -49,7 +49,7 @@ LauncherWindow::LauncherWindow(QWidget* parent)
     layout->addWidget(makeLabel(QStringLiteral("Quorvin"), 40, QFont::Bold, this));
     layout->addWidget(
         makeLabel(QStringLiteral("転職先は、恋と仕事の一大事。"), 13, QFont::Normal, this));
-    if (const QString notice = platform::MissingJapaneseFontNotice(); !notice.isEmpty()) {
+    if (const QString notice = platform::missingJapaneseFontNotice(); !notice.isEmpty()) {
         QLabel* label = makeLabel(notice, 9, QFont::Normal, this);
         label->setWordWrap(true);
         layout->addWidget(label);
@@ -61,7 +61,7 @@ LauncherWindow::LauncherWindow(QWidget* parent)
     m_start->setDefault(true);
     m_start->setAutoDefault(true);
     connect(m_start, &QPushButton::clicked, this, &LauncherWindow::startClicked);
-    connect(m_options, &QPushButton::clicked, this, [this] { EditPlayerOptions(this); });
+    connect(m_options, &QPushButton::clicked, this, [this] { editPlayerOptions(this); });
     connect(m_quit, &QPushButton::clicked, qApp, &QApplication::quit);
 }
 
@@ -74,12 +74,12 @@ void LauncherWindow::showCentred() {
     m_start->setFocus();
 }
 
-bool LauncherWindow::StartGame() {
-    QVN::WriteKey(QVN::Key::NXTCHK, QVN::LaunchToken);
-    if (platform::SaveSettingsNow(QVN::kSettingsApp) == platform::StoreProblem::None &&
-        platform::StartGameExecutable(QString::fromLatin1(platform::kMainExecutableName)))
+bool LauncherWindow::startGame() {
+    QVN::writeKey(QVN::Key::NXTCHK, QVN::LaunchToken);
+    if (platform::saveSettingsNow(QVN::kSettingsApp) == platform::StoreProblem::None &&
+        platform::startGameExecutable(QString::fromLatin1(platform::kMainExecutableName)))
         return true;
-    QVN::DeleteKey(QVN::Key::NXTCHK);
+    QVN::deleteKey(QVN::Key::NXTCHK);
     return false;
 }
 
@@ -103,13 +103,13 @@ void LauncherWindow::paintEvent(QPaintEvent*) {
 }
 
 void LauncherWindow::startClicked() {
-    if (!launcher::SettingsStoreReady(this))
+    if (!launcher::settingsStoreReady(this))
         return;
-    if (StartGame()) {
+    if (startGame()) {
         qApp->quit();
         return;
     }
-    if (!launcher::SettingsStoreReady(this))
+    if (!launcher::settingsStoreReady(this))
         return;
     QMessageBox::warning(this, QStringLiteral("Quorvin"),
                          QStringLiteral("ゲーム本体(QVN_MAIN)を起動できませんでした。"));

@@ -12,7 +12,7 @@ public:
 
     // Writes the handshake, flushes the store and starts the main executable; false when it
     // could not be started (the handshake is taken back then).
-    static bool StartGame();
+    static bool startGame();
 
     void showCentred();
 

@@ -34,7 +34,7 @@ QComboBox* makeVolumeList(QWidget* parent) {
 
 QComboBox* makeSoundFontList(QWidget* parent) {
     auto* list = new QComboBox(parent);
-    const QStringList installed = sound::InstalledSoundFonts();
+    const QStringList installed = sound::installedSoundFonts();
     for (qsizetype i = 0; i < installed.size(); ++i) {
         const QString name = QFileInfo(installed[i]).completeBaseName();
         // The first is what the game plays with when nothing is chosen: keep that choice empty
@@ -129,8 +129,8 @@ void OptionsDialog::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), sky);
 }
 
-void EditPlayerOptions(QWidget* launcher) {
-    OptionsDialog dialog(QVN::LoadPlayerOptions(), launcher);
+void editPlayerOptions(QWidget* launcher) {
+    OptionsDialog dialog(QVN::loadPlayerOptions(), launcher);
     if (dialog.exec() == QDialog::Accepted)
-        QVN::SavePlayerOptions(dialog.chosen());
+        QVN::savePlayerOptions(dialog.chosen());
 }

@@ -33,4 +33,4 @@ private:
 };
 
 // Shows the dialog over the launcher and stores what the player keeps.
-void EditPlayerOptions(QWidget* launcher);
+void editPlayerOptions(QWidget* launcher);

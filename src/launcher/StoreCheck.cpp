@@ -6,12 +6,12 @@
 
 namespace launcher {
 
-bool SettingsStoreReady(QWidget* parent) {
-    QVN::TellDamagedStore(parent);
-    const platform::StoreProblem problem = platform::CheckSettingsFile(QVN::kSettingsApp);
+bool settingsStoreReady(QWidget* parent) {
+    QVN::tellDamagedStore(parent);
+    const platform::StoreProblem problem = platform::checkSettingsFile(QVN::kSettingsApp);
     if (problem == platform::StoreProblem::None)
         return true;
-    QVN::TellStoreProblem(
+    QVN::tellStoreProblem(
         parent, problem,
         QStringLiteral("このままではゲームを始められません。原因を取り除いてから、"
                        "もう一度「ゲームを始める」を押してください。"));

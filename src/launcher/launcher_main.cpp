@@ -9,15 +9,15 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    if (platform::AnswerCommandLine(argc, argv, platform::Program::Launcher))
+    if (platform::answerCommandLine(argc, argv, platform::Program::Launcher))
         return 0;
-    platform::UseStageScale(QVN::LoadPlayerOptions().stageScale);
+    platform::useStageScale(QVN::loadPlayerOptions().stageScale);
     platform::GuardedApplication application(argc, argv);
-    platform::SetUpGameProcess();
+    platform::setUpGameProcess();
     QApplication::setQuitOnLastWindowClosed(true);
     LauncherWindow window;
     window.showCentred();
     const int status = QApplication::exec();
-    platform::FlushSettings();
+    platform::flushSettings();
     return status;
 }

@@ -29,7 +29,7 @@ protected:
 
 } // namespace
 
-void InstallButtonKeys() {
+void installButtonKeys() {
     static ButtonKeys* keys = nullptr;
     if (keys)
         return;

@@ -5,6 +5,6 @@
 namespace platform {
 
 // Installed once for the whole application.
-void InstallButtonKeys();
+void installButtonKeys();
 
 } // namespace platform

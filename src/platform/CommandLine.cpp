@@ -6,7 +6,7 @@
 namespace platform {
 namespace {
 
-bool Asked(int argc, char* argv[], const char* longName, const char* shortName) {
+bool asked(int argc, char* argv[], const char* longName, const char* shortName) {
     for (int index = 1; index < argc; ++index) {
         if (std::strcmp(argv[index], longName) == 0 || std::strcmp(argv[index], shortName) == 0)
             return true;
@@ -14,7 +14,7 @@ bool Asked(int argc, char* argv[], const char* longName, const char* shortName) 
     return false;
 }
 
-void PrintHelp(Program program) {
+void printHelp(Program program) {
     if (program == Program::Launcher) {
         std::printf("Usage: quorvin [OPTION]\n"
                     "Quorvin, an office visual novel with mini-games: opens the launcher, from "
@@ -38,12 +38,12 @@ void PrintHelp(Program program) {
 
 } // namespace
 
-bool AnswerCommandLine(int argc, char* argv[], Program program) {
-    if (Asked(argc, argv, "--help", "-h")) {
-        PrintHelp(program);
+bool answerCommandLine(int argc, char* argv[], Program program) {
+    if (asked(argc, argv, "--help", "-h")) {
+        printHelp(program);
         return true;
     }
-    if (Asked(argc, argv, "--version", "-v")) {
+    if (asked(argc, argv, "--version", "-v")) {
         std::printf("Quorvin %s\n"
                     "Code under the MIT licence; pictures, music, effects and text under CC BY "
                     "4.0.\n",

@@ -8,6 +8,6 @@ enum class Program { Launcher, MainGame };
 
 // True when the command line asked for help or the version, which is then printed; the
 // program should end with status 0. Other arguments are left to Qt.
-bool AnswerCommandLine(int argc, char* argv[], Program program);
+bool answerCommandLine(int argc, char* argv[], Program program);
 
 } // namespace platform

@@ -13,7 +13,7 @@ constexpr char kNoticeShown[] = "QUORVIN_FONT_NOTICE_SHOWN";
 
 } // namespace
 
-void RegisterGameFonts() {
+void registerGameFonts() {
     QFont::insertSubstitutions(
         QStringLiteral("ＭＳ Ｐゴシック"),
         QStringList{QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")});
@@ -21,7 +21,7 @@ void RegisterGameFonts() {
                                QStringList{QStringLiteral("IPAGothic")});
 }
 
-QString MissingJapaneseFontNotice() {
+QString missingJapaneseFontNotice() {
     if (!QFontDatabase::families(QFontDatabase::Japanese).isEmpty())
         return {};
     return QStringLiteral("No font with Japanese characters is installed, so the game's text "
@@ -29,10 +29,10 @@ QString MissingJapaneseFontNotice() {
                           "fonts-ipafont-gothic, and start the game again.");
 }
 
-void WarnOfMissingJapaneseFont() {
+void warnOfMissingJapaneseFont() {
     if (qEnvironmentVariableIsSet(kNoticeShown))
         return;
-    const QString notice = MissingJapaneseFontNotice();
+    const QString notice = missingJapaneseFontNotice();
     if (notice.isEmpty())
         return;
     std::fprintf(stderr, "Quorvin: %s\n", qPrintable(notice));

@@ -14,7 +14,7 @@ namespace {
 // Both executables show one identity to the desktop, so that docks and task lists match
 // their windows to the desktop entry: one window class (WM_CLASS "quorvin", "Quorvin"), the
 // desktop entry's name, and the icon on every window.
-void SetDesktopIdentity() {
+void setDesktopIdentity() {
     if (!qEnvironmentVariableIsSet("RESOURCE_NAME"))
         qputenv("RESOURCE_NAME", "quorvin");
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
@@ -26,14 +26,14 @@ void SetDesktopIdentity() {
 
 } // namespace
 
-void SetUpGameProcess() {
+void setUpGameProcess() {
     QApplication::setApplicationName(QStringLiteral("Quorvin"));
     QApplication::setQuitOnLastWindowClosed(false);
-    SetDesktopIdentity();
-    RegisterGameFonts();
-    WarnOfMissingJapaneseFont();
-    InstallButtonKeys();
-    QDir::setCurrent(GameDataDirectory());
+    setDesktopIdentity();
+    registerGameFonts();
+    warnOfMissingJapaneseFont();
+    installButtonKeys();
+    QDir::setCurrent(gameDataDirectory());
 }
 
 } // namespace platform

@@ -7,6 +7,6 @@ namespace platform {
 // The application id: the name of the desktop entry, the metainfo and the icons.
 inline constexpr char kApplicationId[] = "io.github.tervo.quorvin";
 
-void SetUpGameProcess();
+void setUpGameProcess();
 
 } // namespace platform

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-QString GameFilePath(const QString& name) {
+QString gameFilePath(const QString& name) {
     if (name.isEmpty())
         return name;
     const QDir working = QDir::current();
@@ -20,11 +20,11 @@ QString GameFilePath(const QString& name) {
     return working.filePath(name);
 }
 
-QString PictureFilePath(const QString& key) {
-    return GameFilePath(key + ".p42");
+QString pictureFilePath(const QString& key) {
+    return gameFilePath(key + ".p42");
 }
 
-QString GameDataDirectory() {
+QString gameDataDirectory() {
     const QString fromEnvironment = qEnvironmentVariable("QUORVIN_DATA");
     if (!fromEnvironment.isEmpty())
         return QDir(fromEnvironment).absolutePath();

@@ -8,14 +8,14 @@ namespace platform {
 
 // The path of the file in the working directory whose name matches case-insensitively;
 // the name itself when no such file exists.
-QString GameFilePath(const QString& name);
+QString gameFilePath(const QString& name);
 
 // The path of a picture file: key + ".p42".
-QString PictureFilePath(const QString& key);
+QString pictureFilePath(const QString& key);
 
 // The directory that holds the game data: $QUORVIN_DATA, else the data directory of the build
 // tree the executables run from, else the installed one beside them; the working directory
 // when there is none.
-QString GameDataDirectory();
+QString gameDataDirectory();
 
 } // namespace platform

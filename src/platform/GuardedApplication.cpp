@@ -21,7 +21,7 @@ QString describe(std::exception_ptr fault) {
 
 // Reached by a fault that no code caught, outside event delivery (the game's own waits).
 [[noreturn]] void endOnUncaughtFault() {
-    EndAfterFault(describe(std::current_exception()));
+    endAfterFault(describe(std::current_exception()));
 }
 
 } // namespace
@@ -35,7 +35,7 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        EndAfterFault(describe(std::current_exception()));
+        endAfterFault(describe(std::current_exception()));
     }
 }
 

@@ -25,7 +25,7 @@ qsizetype digitsAt(const QString& text, qsizetype position) {
 template <class Int> Int fitOr(double value, Int fallback) {
     if (!std::isfinite(value))
         return fallback;
-    const double rounded = RoundHalfEven(value);
+    const double rounded = roundHalfEven(value);
     if (rounded < std::numeric_limits<Int>::min() || rounded > std::numeric_limits<Int>::max())
         return fallback;
     return static_cast<Int>(rounded);
@@ -33,7 +33,7 @@ template <class Int> Int fitOr(double value, Int fallback) {
 
 } // namespace
 
-double Val(const QString& text) {
+double val(const QString& text) {
     qsizetype start = 0;
     while (start < text.size() && isBlank(text[start]))
         ++start;
@@ -64,15 +64,15 @@ double Val(const QString& text) {
     return ok && std::isfinite(value) ? value : 0.0;
 }
 
-double RoundHalfEven(double value) {
+double roundHalfEven(double value) {
     return std::nearbyint(value);
 }
 
-std::int16_t ToInt16(double value, std::int16_t fallback) {
+std::int16_t toInt16(double value, std::int16_t fallback) {
     return fitOr<std::int16_t>(value, fallback);
 }
 
-std::int32_t ToInt32(double value, std::int32_t fallback) {
+std::int32_t toInt32(double value, std::int32_t fallback) {
     return fitOr<std::int32_t>(value, fallback);
 }
 

@@ -43,12 +43,12 @@ void waitMilliseconds(int ms) {
 
 } // namespace
 
-void DoEvents() {
+void doEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     deletePendingWindows();
 }
 
-void WaitForMoreEvents() {
+void waitForMoreEvents() {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     deletePendingWindows();
 }
@@ -57,31 +57,31 @@ void Sleep(int pauseMs) {
     waitMilliseconds(scaledPauseMs(pauseMs));
 }
 
-void Pause(int pauseMs) {
-    DoEvents();
+void pause(int pauseMs) {
+    doEvents();
     Sleep(pauseMs);
-    DoEvents();
+    doEvents();
 }
 
 void FrameClock::waitForNextFrame() {
-    DoEvents();
-    const auto frameNs = static_cast<qint64>(std::llround(m_frameMs * PaceScale() * 1e6));
+    doEvents();
+    const auto frameNs = static_cast<qint64>(std::llround(m_frameMs * paceScale() * 1e6));
     if (!m_clock.isValid())
         m_clock.start();
     const qint64 nowNs = m_clock.nsecsElapsed();
     m_dueNs = nowNs - m_dueNs > frameNs ? nowNs + frameNs : m_dueNs + frameNs;
     constexpr qint64 NsPerMs = 1000000;
     waitMilliseconds(static_cast<int>((m_dueNs - nowNs + NsPerMs - 1) / NsPerMs));
-    DoEvents();
+    doEvents();
 }
 
-int TimerInterval(int intervalMs) {
+int timerInterval(int intervalMs) {
     if (intervalMs <= 0)
         return 0;
     return std::max(1, static_cast<int>(std::lround(intervalMs * scaleValue())));
 }
 
-double PacedClockMs() {
+double pacedClockMs() {
     static QElapsedTimer clock = [] {
         QElapsedTimer started;
         started.start();
@@ -90,11 +90,11 @@ double PacedClockMs() {
     return static_cast<double>(clock.nsecsElapsed()) / 1.0e6 / scaleValue();
 }
 
-void SetPaceScale(double scale) {
+void setPaceScale(double scale) {
     scaleValue() = scale;
 }
 
-double PaceScale() {
+double paceScale() {
     return scaleValue();
 }
 

@@ -7,13 +7,13 @@
 namespace platform {
 
 // Lets the window system handle what is pending, without waiting.
-void DoEvents();
+void doEvents();
 
 // Waits the given time while the windows stay responsive (timers and input are handled).
 void Sleep(int pauseMs);
 
-// DoEvents, Sleep, DoEvents: the game's way of writing a fixed pause.
-void Pause(int pauseMs);
+// doEvents, Sleep, doEvents: the game's way of writing a fixed pause.
+void pause(int pauseMs);
 
 // Paces the frames of an animation against the clock: each frame is due one interval after the
 // one before it was due, so the time spent drawing does not add up into a slower animation.
@@ -23,7 +23,7 @@ class FrameClock {
 public:
     explicit FrameClock(int frameMs) : m_frameMs(frameMs) {}
 
-    // DoEvents, waiting until the next frame is due, DoEvents: what Pause is to a fixed pause.
+    // doEvents, waiting until the next frame is due, doEvents: what Pause is to a fixed pause.
     void waitForNextFrame();
 
 private:
@@ -33,22 +33,22 @@ private:
 };
 
 // The interval a window timer really uses for the given nominal one.
-int TimerInterval(int intervalMs);
+int timerInterval(int intervalMs);
 
 // Blocks on the event queue until the condition holds; the processor idles meanwhile.
-template <class Condition> void WaitUntil(Condition condition);
-void WaitForMoreEvents();
+template <class Condition> void waitUntil(Condition condition);
+void waitForMoreEvents();
 
 // Milliseconds on a steady clock, in game time: at pace 0.01 it runs a hundred times faster.
-double PacedClockMs();
+double pacedClockMs();
 
 // 1.0 is real time; 0.01 runs a hundred times faster. Tests set it.
-void SetPaceScale(double scale);
-double PaceScale();
+void setPaceScale(double scale);
+double paceScale();
 
-template <class Condition> void WaitUntil(Condition condition) {
+template <class Condition> void waitUntil(Condition condition) {
     while (!condition())
-        WaitForMoreEvents();
+        waitForMoreEvents();
 }
 
 } // namespace platform

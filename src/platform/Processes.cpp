@@ -21,7 +21,7 @@ ProcessStarter& starter() {
 
 } // namespace
 
-QString ExecutablePath(const QString& gameName) {
+QString executablePath(const QString& gameName) {
     QString file;
     if (gameName.compare(QLatin1String(kLauncherName), Qt::CaseInsensitive) == 0)
         file = QStringLiteral("QVN");
@@ -35,15 +35,15 @@ QString ExecutablePath(const QString& gameName) {
     return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(file);
 }
 
-bool StartGameExecutable(const QString& gameName) {
-    const QString program = ExecutablePath(gameName);
+bool startGameExecutable(const QString& gameName) {
+    const QString program = executablePath(gameName);
     if (program.isEmpty())
         return false;
-    FlushSettings();
-    return starter()(program, GameDataDirectory());
+    flushSettings();
+    return starter()(program, gameDataDirectory());
 }
 
-void SetProcessStarter(ProcessStarter replacement) {
+void setProcessStarter(ProcessStarter replacement) {
     starter() = replacement ? replacement : &startDetached;
 }
 

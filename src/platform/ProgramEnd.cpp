@@ -22,7 +22,7 @@ bool& endThrows() {
 void closeDown() {
     if (shutdownStep())
         shutdownStep()();
-    FlushSettings();
+    flushSettings();
 }
 
 // Quick exit: destructors of windows still nested in wait loops must not run.
@@ -33,25 +33,25 @@ void closeDown() {
 
 } // namespace
 
-void EndProgram() {
+void endProgram() {
     closeDown();
     if (endThrows())
         throw ProgramEnded{};
     exitNow(0);
 }
 
-void EndAfterFault(const QString& fault) {
+void endAfterFault(const QString& fault) {
     std::fprintf(stderr, "%s: ended after an unexpected fault: %s\n",
                  qUtf8Printable(QCoreApplication::applicationName()), qUtf8Printable(fault));
     closeDown();
     exitNow(1);
 }
 
-void SetShutdownStep(void (*step)()) {
+void setShutdownStep(void (*step)()) {
     shutdownStep() = step;
 }
 
-void SetEndThrows(bool throws) {
+void setEndThrows(bool throws) {
     endThrows() = throws;
 }
 

@@ -18,16 +18,16 @@ double Rnd() {
     return std::generate_canonical<double, 53>(generator()) * (1.0 - 1e-12);
 }
 
-int RandomBelow(int count) {
+int randomBelow(int count) {
     return static_cast<int>(std::floor(Rnd() * count));
 }
 
-void Randomize() {
-    SeedRandom(
+void randomize() {
+    seedRandom(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 }
 
-void SeedRandom(std::uint64_t seed) {
+void seedRandom(std::uint64_t seed) {
     generator().seed(seed);
 }
 

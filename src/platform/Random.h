@@ -9,12 +9,12 @@ namespace platform {
 double Rnd();
 
 // Floor(Rnd() * count): a whole number from 0 to count - 1.
-int RandomBelow(int count);
+int randomBelow(int count);
 
 // Seeds from the clock (at start-up).
-void Randomize();
+void randomize();
 
 // Seeds with a fixed value (tests), so that runs repeat.
-void SeedRandom(std::uint64_t seed);
+void seedRandom(std::uint64_t seed);
 
 } // namespace platform

@@ -6,13 +6,13 @@
 
 namespace platform {
 
-QSize ScreenSizeTwips() {
+QSize screenSizeTwips() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize pixels = screen ? screen->size() : QSize(1024, 768);
-    return {PixelsToTwips(pixels.width()), PixelsToTwips(pixels.height())};
+    return {pixelsToTwips(pixels.width()), pixelsToTwips(pixels.height())};
 }
 
-bool InputMethodOff(const QWidget& window) {
+bool inputMethodOff(const QWidget& window) {
     return !window.testAttribute(Qt::WA_InputMethodEnabled);
 }
 

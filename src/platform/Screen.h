@@ -10,17 +10,17 @@ namespace platform {
 
 inline constexpr int kTwipsPerPixel = 15;
 
-constexpr int TwipsToPixels(int twips) {
+constexpr int twipsToPixels(int twips) {
     return twips / kTwipsPerPixel;
 }
-constexpr int PixelsToTwips(int pixels) {
+constexpr int pixelsToTwips(int pixels) {
     return pixels * kTwipsPerPixel;
 }
 
 // The primary screen's size in twips.
-QSize ScreenSizeTwips();
+QSize screenSizeTwips();
 
 // Whether input methods are off for the window (always yes where there is none).
-bool InputMethodOff(const QWidget& window);
+bool inputMethodOff(const QWidget& window);
 
 } // namespace platform

@@ -124,7 +124,7 @@ bool writeTemporary(const QString& temporary, const Values& values,
     if (spaceLimit() >= 0 && QFileInfo(temporary).size() > spaceLimit())
         return false;
     // The file must read back whole and hold the changes, or it does not replace the old one.
-    const Contents written = Read(temporary);
+    const Contents written = read(temporary);
     if (!written.whole || written.problem != StoreProblem::None)
         return false;
     return std::all_of(changedKeys.begin(), changedKeys.end(), [&](const QString& key) {
@@ -138,12 +138,12 @@ bool writeTemporary(const QString& temporary, const Values& values,
 
 } // namespace
 
-Contents Read(const QString& path) {
+Contents read(const QString& path) {
     Contents contents;
     const QFileInfo info(path);
     if (!info.exists() && !existingFolder(path).isFile())
         return contents;
-    contents.problem = Check(path);
+    contents.problem = check(path);
     if (contents.problem == StoreProblem::FileReadOnly ||
         contents.problem == StoreProblem::FolderReadOnly ||
         contents.problem == StoreProblem::DiskFull)
@@ -163,8 +163,8 @@ Contents Read(const QString& path) {
     return contents;
 }
 
-StoreProblem Write(const QString& path, const Values& values, const QStringList& changedKeys) {
-    if (const StoreProblem problem = Check(path); problem != StoreProblem::None)
+StoreProblem write(const QString& path, const Values& values, const QStringList& changedKeys) {
+    if (const StoreProblem problem = check(path); problem != StoreProblem::None)
         return problem;
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QString temporary = temporaryPath(path);
@@ -174,11 +174,11 @@ StoreProblem Write(const QString& path, const Values& values, const QStringList&
         return StoreProblem::None;
     const qint64 needed = QFileInfo(temporary).size() + kLeastFreeBytes;
     QFile::remove(temporary);
-    const StoreProblem problem = Check(path, needed);
+    const StoreProblem problem = check(path, needed);
     return problem == StoreProblem::None ? StoreProblem::WriteFailed : problem;
 }
 
-StoreProblem Check(const QString& path, qint64 bytesNeeded) {
+StoreProblem check(const QString& path, qint64 bytesNeeded) {
     const QFileInfo file(path);
     const QFileInfo folder = existingFolder(path);
     if (!folder.isDir())
@@ -196,7 +196,7 @@ StoreProblem Check(const QString& path, qint64 bytesNeeded) {
     return StoreProblem::None;
 }
 
-QString KeepAside(const QString& path) {
+QString keepAside(const QString& path) {
     const QString stem = path + QStringLiteral(".damaged-") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString copy = stem;
@@ -205,7 +205,7 @@ QString KeepAside(const QString& path) {
     return QFile::copy(path, copy) ? copy : QString();
 }
 
-void LimitSpace(qint64 bytes) {
+void limitSpace(qint64 bytes) {
     spaceLimit() = bytes;
 }
 

@@ -23,20 +23,20 @@ struct Contents {
 };
 
 // A missing file reads as empty and whole.
-Contents Read(const QString& path);
+Contents read(const QString& path);
 
 // Writes a complete new file beside the old one, checks that it reads whole and holds the
 // changed keys as given (absent when not in values), and puts it in the old one's place. Other
 // values are not compared: one read from a damaged file may not survive the INI writer's
 // escapes unchanged, and must not stop every later save.
-StoreProblem Write(const QString& path, const Values& values, const QStringList& changedKeys);
+StoreProblem write(const QString& path, const Values& values, const QStringList& changedKeys);
 
 // What stands in the way of reading or writing the file, judged from the file system.
-StoreProblem Check(const QString& path, qint64 bytesNeeded = 0);
+StoreProblem check(const QString& path, qint64 bytesNeeded = 0);
 
 // Copies the file to "<name>.damaged-<date and time>"; the copy's path, or empty on failure.
-QString KeepAside(const QString& path);
+QString keepAside(const QString& path);
 
-void LimitSpace(qint64 bytes);
+void limitSpace(qint64 bytes);
 
 } // namespace platform::settings_file

@@ -33,13 +33,13 @@ StoreProblem Store::flush() {
         return StoreProblem::None;
     // Read again: another process may have written since, and a file that does not read whole
     // is never replaced before a copy of it is kept.
-    file::Contents base = file::Read(path);
+    file::Contents base = file::read(path);
     if (base.problem != StoreProblem::None)
         return base.problem;
     if (!base.whole && base.bytes != damagedBytes) {
-        const QString copy = file::KeepAside(path);
+        const QString copy = file::keepAside(path);
         if (copy.isEmpty()) {
-            const StoreProblem problem = file::Check(path);
+            const StoreProblem problem = file::check(path);
             return problem == StoreProblem::None ? StoreProblem::WriteFailed : problem;
         }
         damagedCopy = copy;
@@ -56,7 +56,7 @@ StoreProblem Store::flush() {
     // Nothing to keep and no file to empty: no file is made.
     const bool nothingToWrite = base.values.empty() && !QFile::exists(path);
     if (!nothingToWrite) {
-        if (const StoreProblem problem = file::Write(path, base.values, changedKeys);
+        if (const StoreProblem problem = file::write(path, base.values, changedKeys);
             problem != StoreProblem::None)
             return problem;
     }
@@ -87,11 +87,11 @@ Store& store(const QString& application) {
     if (found != stores.end())
         return *found->second;
     auto opened = std::make_unique<Store>();
-    opened->path = SettingsFilePath(application);
-    file::Contents contents = file::Read(opened->path);
+    opened->path = settingsFilePath(application);
+    file::Contents contents = file::read(opened->path);
     opened->values = std::move(contents.values);
     if (!contents.whole) {
-        opened->damagedCopy = file::KeepAside(opened->path);
+        opened->damagedCopy = file::keepAside(opened->path);
         if (!opened->damagedCopy.isEmpty())
             opened->damagedBytes = contents.bytes;
     }
@@ -104,15 +104,15 @@ QString keyPath(const QString& section, const QString& key) {
 
 } // namespace
 
-QString SettingsFilePath(const QString& application) {
+QString settingsFilePath(const QString& application) {
     return QDir(configDirectory()).filePath(application + QLatin1Char('/') + application + ".ini");
 }
 
-QString SettingsBackupPath(const QString& application) {
-    return SettingsFilePath(application) + QStringLiteral(".backup");
+QString settingsBackupPath(const QString& application) {
+    return settingsFilePath(application) + QStringLiteral(".backup");
 }
 
-QString GetSetting(const QString& application, const QString& section, const QString& key) {
+QString getSetting(const QString& application, const QString& section, const QString& key) {
     const Store& opened = store(application);
     const QString path = keyPath(section, key);
     if (const auto change = opened.unsaved.find(path); change != opened.unsaved.end())
@@ -121,63 +121,63 @@ QString GetSetting(const QString& application, const QString& section, const QSt
     return found == opened.values.end() ? QString() : found->second.toString();
 }
 
-void SaveSetting(const QString& application, const QString& section, const QString& key,
+void saveSetting(const QString& application, const QString& section, const QString& key,
                  const QString& value) {
     store(application).unsaved[keyPath(section, key)] = value;
 }
 
-void DeleteSetting(const QString& application, const QString& section, const QString& key) {
+void deleteSetting(const QString& application, const QString& section, const QString& key) {
     Store& opened = store(application);
     const QString path = keyPath(section, key);
     if (opened.values.count(path) != 0 || opened.unsaved.count(path) != 0)
         opened.unsaved[path] = std::nullopt;
 }
 
-void ForgetUnsavedSetting(const QString& application, const QString& section, const QString& key) {
+void forgetUnsavedSetting(const QString& application, const QString& section, const QString& key) {
     store(application).unsaved.erase(keyPath(section, key));
 }
 
-StoreProblem SaveSettingsNow(const QString& application) {
+StoreProblem saveSettingsNow(const QString& application) {
     return store(application).flush();
 }
 
-bool FlushSettings() {
+bool flushSettings() {
     bool written = true;
     for (auto& [application, opened] : openStores())
         written = opened->flush() == StoreProblem::None && written;
     return written;
 }
 
-StoreProblem CheckSettingsFile(const QString& application) {
-    return file::Check(SettingsFilePath(application));
+StoreProblem checkSettingsFile(const QString& application) {
+    return file::check(settingsFilePath(application));
 }
 
-QString DamagedSettingsCopy(const QString& application) {
+QString damagedSettingsCopy(const QString& application) {
     return store(application).damagedCopy;
 }
 
-bool BackUpSettings(const QString& application) {
-    const QString path = SettingsFilePath(application);
+bool backUpSettings(const QString& application) {
+    const QString path = settingsFilePath(application);
     if (!QFile::exists(path))
         return true;
-    const file::Contents contents = file::Read(path);
+    const file::Contents contents = file::read(path);
     if (contents.problem != StoreProblem::None || !contents.whole)
         return false;
     std::error_code failed;
     std::filesystem::copy_file(QFile::encodeName(path).toStdString(),
-                               QFile::encodeName(SettingsBackupPath(application)).toStdString(),
+                               QFile::encodeName(settingsBackupPath(application)).toStdString(),
                                std::filesystem::copy_options::overwrite_existing, failed);
     return !failed;
 }
 
-void SetSettingsDirectory(const QString& directory) {
-    FlushSettings();
+void setSettingsDirectory(const QString& directory) {
+    flushSettings();
     openStores().clear();
     overrideDirectory() = directory;
 }
 
-void LimitSettingsSpace(qint64 bytes) {
-    file::LimitSpace(bytes);
+void limitSettingsSpace(qint64 bytes) {
+    file::limitSpace(bytes);
 }
 
 } // namespace platform

@@ -9,13 +9,13 @@
 // the old one, so a failed write leaves the file as it was.
 namespace platform {
 
-QString GetSetting(const QString& application, const QString& section, const QString& key);
-void SaveSetting(const QString& application, const QString& section, const QString& key,
+QString getSetting(const QString& application, const QString& section, const QString& key);
+void saveSetting(const QString& application, const QString& section, const QString& key,
                  const QString& value);
-void DeleteSetting(const QString& application, const QString& section, const QString& key);
+void deleteSetting(const QString& application, const QString& section, const QString& key);
 
 // Drops a change not yet written, so the key reads again as the file holds it.
-void ForgetUnsavedSetting(const QString& application, const QString& section, const QString& key);
+void forgetUnsavedSetting(const QString& application, const QString& section, const QString& key);
 
 // Why a store file cannot be read or written.
 enum class StoreProblem {
@@ -30,29 +30,29 @@ enum class StoreProblem {
 };
 
 // Writes the pending changes of one store and checks that the file really holds them.
-StoreProblem SaveSettingsNow(const QString& application);
+StoreProblem saveSettingsNow(const QString& application);
 
 // Writes pending changes of every store, so that another process reads them; false when one
 // of them could not be written.
-bool FlushSettings();
+bool flushSettings();
 
 // What stands in the way of reading and writing the store file now, found from the file, its
 // folder and the free space; None when nothing is known to be wrong.
-StoreProblem CheckSettingsFile(const QString& application);
+StoreProblem checkSettingsFile(const QString& application);
 
 // Where the store file was kept aside when it did not read whole at opening; empty when it
 // read whole. The game then goes on with what could be read.
-QString DamagedSettingsCopy(const QString& application);
+QString damagedSettingsCopy(const QString& application);
 
-// Copies the store file to SettingsBackupPath when it reads whole; false when it could not.
-bool BackUpSettings(const QString& application);
-QString SettingsBackupPath(const QString& application);
+// Copies the store file to settingsBackupPath when it reads whole; false when it could not.
+bool backUpSettings(const QString& application);
+QString settingsBackupPath(const QString& application);
 
 // Points the store at another directory (tests use a temporary one); empty restores the default.
-void SetSettingsDirectory(const QString& directory);
-QString SettingsFilePath(const QString& application);
+void setSettingsDirectory(const QString& directory);
+QString settingsFilePath(const QString& application);
 
 // Tests: pretend the store's file system has only this many bytes free; negative lifts it.
-void LimitSettingsSpace(qint64 bytes);
+void limitSettingsSpace(qint64 bytes);
 
 } // namespace platform

@@ -35,7 +35,7 @@ int automaticFactor() {
     const char* const inherited = "QUORVIN_AUTOMATIC_SCALE";
     int factor = qEnvironmentVariableIntValue(inherited);
     if (!isFactor(factor)) {
-        factor = AutomaticStageScale(primaryScreenPixels());
+        factor = automaticStageScale(primaryScreenPixels());
         qputenv(inherited, QByteArray::number(factor));
     }
     return factor;
@@ -43,7 +43,7 @@ int automaticFactor() {
 
 } // namespace
 
-int AutomaticStageScale(QSize screenPixels) {
+int automaticStageScale(QSize screenPixels) {
     for (int factor = kLargestFactor; factor > 1; --factor) {
         const QSize stage = kStagePixels * factor;
         if (stage.width() <= screenPixels.width() * kComfortableShare &&
@@ -53,7 +53,7 @@ int AutomaticStageScale(QSize screenPixels) {
     return 1;
 }
 
-void UseStageScale(int factor) {
+void useStageScale(int factor) {
     if (!isFactor(factor))
         factor = automaticFactor();
     qputenv("QT_SCALE_FACTOR", QByteArray::number(factor));

@@ -9,10 +9,10 @@ namespace platform {
 
 // The largest whole factor (1 to 3) at which the story's picture and message windows, one
 // above the other, fit comfortably on a screen of the given size in pixels.
-int AutomaticStageScale(QSize screenPixels);
+int automaticStageScale(QSize screenPixels);
 
 // Sets the factor for this process: 1 to 3, or 0 for the automatic one (found from the primary
 // screen). Must run before the application object exists.
-void UseStageScale(int factor);
+void useStageScale(int factor);
 
 } // namespace platform

@@ -27,15 +27,15 @@ QString decode(const QByteArray& bytes) {
 
 } // namespace
 
-std::optional<QString> ReadTextFile(const QString& path) {
+std::optional<QString> readTextFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return decode(file.readAll());
 }
 
-std::optional<QStringList> ReadLines(const QString& path) {
-    const auto text = ReadTextFile(path);
+std::optional<QStringList> readLines(const QString& path) {
+    const auto text = readTextFile(path);
     if (!text)
         return std::nullopt;
     QString normalised = *text;
@@ -52,7 +52,7 @@ FieldReader::FieldReader(QString text) : m_text(std::move(text)) {
 }
 
 std::optional<FieldReader> FieldReader::open(const QString& path) {
-    auto text = ReadTextFile(path);
+    auto text = readTextFile(path);
     if (!text)
         return std::nullopt;
     return FieldReader(std::move(*text));

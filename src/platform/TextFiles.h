@@ -8,10 +8,10 @@
 namespace platform {
 
 // The whole file decoded; nothing when it cannot be read.
-std::optional<QString> ReadTextFile(const QString& path);
+std::optional<QString> readTextFile(const QString& path);
 
 // The file's lines without their line ends; a last line without a line end is included.
-std::optional<QStringList> ReadLines(const QString& path);
+std::optional<QStringList> readLines(const QString& path);
 
 // Reads fields one after another: fields are separated by commas or line ends, surrounding
 // blanks are dropped, and a field in double quotes is taken without its quotes (commas inside

@@ -12,19 +12,19 @@ namespace QVN {
 
 void PlayChapterDirectorJob() {
     using Speaker::Konatsu;
-    const QString oldCompany = OldCompanyName();
-    const QString kun = PlayerKun();
-    StoreBoardStage(3);
+    const QString oldCompany = oldCompanyName();
+    const QString kun = playerKun();
+    storeBoardStage(3);
 
-    ChangeMusic("OsigotoMae.mid");
-    OpenScene("jimusitu");
+    changeMusic("OsigotoMae.mid");
+    openScene("jimusitu");
     ShowNarration("それからしばらくたった、ある日のこと。");
     ShowNarration("部長の肩書きにも、ようやく慣れてきた。自分の名刺を見ても、もう二度見はしない。");
-    ShowNarration("あのまま" + CompanyOr(oldCompany, "前の会社") +
+    ShowNarration("あのまま" + companyOr(oldCompany, "前の会社") +
                   "にいたら、部長なんて何十年先の話だったろう。");
     ShowNarration("そんなことを考えていると、小夏がにこにこしながらやってきた。");
 
-    ChangeMusic("LLWork2.mid");
+    changeMusic("LLWork2.mid");
     ShowPartnerPose(1);
     ShowSpeech(Konatsu, kun + "、ちょっといい？　……あ、やっぱり『部長』って呼んだほうがいい？");
     ShowPlayerLine("今さらだろ。いつもどおりでいいよ。");
@@ -43,8 +43,8 @@ void PlayChapterDirectorJob() {
     ShowNarration(
         "取締役直々の大仕事か。これまで知り合ったみんなの力を借りれば、きっと乗り切れる。");
 
-    HideSprite(0);
-    HideSprite(2);
+    hideSprite(0);
+    hideSprite(2);
     ShowNarration("翌日。");
     ShowPartnerPose(1);
     ShowSpeech(Konatsu, "さあ、取締役のお仕事、ばっちり片付けちゃおう！");
@@ -52,10 +52,10 @@ void PlayChapterDirectorJob() {
 
     PlayWorkGame();
 
-    OpenScene("jimusitu");
+    openScene("jimusitu");
     TR_Midi::CloseMidi();
     ShowNarration("その次の日。");
-    ChangeMusic("LLWork2.mid");
+    changeMusic("LLWork2.mid");
     ShowPartnerPose(1);
     ShowSpeech(Konatsu, "おはよう、" + kun + "！　昨日の取締役のお仕事、大成功だったって！");
     ShowPlayerLine("おはよう。みんなのおかげだよ。");
@@ -67,7 +67,7 @@ void PlayChapterDirectorJob() {
     ShowNarration("社長直々の呼び出し。いったい何が待っているのだろう。");
     ShowPlayerLine("小夏も一緒なら心強いよ。");
 
-    ShowSprite(1, 3000, 0, "kona_1b");
+    showSprite(1, 3000, 0, "kona_1b");
     ShowSpeech(Konatsu, "ねえ、" + kun + "。……今夜って、あいてる？");
     ShowPlayerLine("今夜？　とくに予定はないけど。");
     ShowSpeech(
@@ -81,7 +81,7 @@ void PlayChapterDirectorJob() {
 
     SavePoint("Scene5");
     TR_Midi::CloseMidi();
-    StoreBoardStage(4);
+    storeBoardStage(4);
 }
 
 } // namespace QVN

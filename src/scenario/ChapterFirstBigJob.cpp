@@ -12,12 +12,12 @@ namespace QVN {
 
 void PlayChapterFirstBigJob() {
     using Speaker::Konatsu;
-    const QString newCompany = NewCompanyName();
-    const QString kun = PlayerKun();
-    StoreBoardStage(1);
+    const QString newCompany = newCompanyName();
+    const QString kun = playerKun();
+    storeBoardStage(1);
 
-    OpenScene("jimusitu");
-    ChangeMusic("LLWork2.mid");
+    openScene("jimusitu");
+    changeMusic("LLWork2.mid");
     ShowNarration("その日の午後。");
     ShowPartnerPose(1);
     ShowSpeech(Konatsu, kun + "、大ニュース！　課長から、明日の大仕事を任されちゃった！");
@@ -28,13 +28,13 @@ void PlayChapterFirstBigJob() {
     ShowSpeech(Konatsu, "むっ、今ちょっと迷ったでしょ。それに" + kun +
                             "には、ほかの課のお友達もいるじゃない。");
     ShowPlayerLine("屋上で知り合った人たちか。手を貸してくれるかな。");
-    ShowSpeech(Konatsu, "困ったときは呼んでみなよ。" + CompanyOr(newCompany, "うち") +
+    ShowSpeech(Konatsu, "困ったときは呼んでみなよ。" + companyOr(newCompany, "うち") +
                             "の社員は、横のつながりが命なんだから。");
     ShowPlayerLine("そうか。じゃあ、明日はよろしく頼むよ。");
     ShowNarration("人脈も実力のうち、か。前の会社では、そんなこと考えたこともなかったな。");
 
-    HideSprite(0);
-    HideSprite(2);
+    hideSprite(0);
+    hideSprite(2);
     ShowNarration("翌日。");
     ShowPartnerPose(1);
     ShowSpeech(Konatsu, "おはよう、" + kun + "！　今日は課長のお仕事、終業時間までに片付けるよ！");
@@ -42,10 +42,10 @@ void PlayChapterFirstBigJob() {
 
     PlayWorkGame();
 
-    OpenScene("jimusitu");
+    openScene("jimusitu");
     TR_Midi::CloseMidi();
     ShowNarration("さらに次の日。");
-    ChangeMusic("LLWork2.mid");
+    changeMusic("LLWork2.mid");
     ShowPartnerPose(1);
     ShowSpeech(Konatsu, "おはよー、" + kun +
                             "。机の上、見た？　シホリンが朝いちばんに書類を置いていったよ。");
@@ -66,7 +66,7 @@ void PlayChapterFirstBigJob() {
 
     SavePoint("Scene2");
     TR_Midi::CloseMidi();
-    StoreBoardStage(2);
+    storeBoardStage(2);
 }
 
 } // namespace QVN

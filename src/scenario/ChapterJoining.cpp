@@ -11,28 +11,28 @@ namespace QVN {
 
 void PlayChapterJoining() {
     using Speaker::Konatsu;
-    const QString oldCompany = OldCompanyName();
-    const QString newCompany = NewCompanyName();
-    const QString kun = PlayerKun();
+    const QString oldCompany = oldCompanyName();
+    const QString newCompany = newCompanyName();
+    const QString kun = playerKun();
 
-    ChangeMusic("Yuutu.mid");
-    StoreBoardStage(0);
-    OpenScene("tegami");
-    ShowNarration("ある晩、" + CompanyOr(oldCompany, "今の勤め先") +
+    changeMusic("Yuutu.mid");
+    storeBoardStage(0);
+    openScene("tegami");
+    ShowNarration("ある晩、" + companyOr(oldCompany, "今の勤め先") +
                   "でくたくたになって帰った俺の郵便受けに、一通の手紙が届いていた。");
-    ShowNarration("差出人は" + CompanyOr(newCompany, "聞いたこともない会社") +
+    ShowNarration("差出人は" + companyOr(newCompany, "聞いたこともない会社") +
                   "の採用担当者。丁寧な文面で、ぜひ当社へお迎えしたい、とある。"
                   "いわゆるヘッドハンティングだ。");
     ShowNarration("こんな俺をなぜ？　首をひねりながらも、気がつけば俺は" + newCompany +
                   "本社の面接室に座っていた。");
     ShowNarration("そして――。");
 
-    SetBackground("jimusitu");
+    setBackground("jimusitu");
     ShowNarration("面接は拍子抜けするほどあっさり通り、俺は破格の条件で即日採用となった。");
     ShowNarration("数日間の研修を終えて配属されたのは、本社ビルの片隅にある小さな課だ。");
     ShowNarration("課には俺のほかにもう一人、今年入ったばかりの新卒の子がいるらしい。");
 
-    ChangeMusic("LLWork2.mid");
+    changeMusic("LLWork2.mid");
     ShowPartnerPose(3);
     ShowSpeech(Konatsu, "あっ、もしかして" + PlayerFamilyName +
                             "さんですか？　お待ちしてました！　今日からですよね！");
@@ -61,10 +61,10 @@ void PlayChapterJoining() {
     ShowPlayerLine("ああ、やるか。まずは机の上の山からだな。");
 
     PlayWorkGame();
-    StoreBoardStage(1);
+    storeBoardStage(1);
 
-    ChangeMusic("LLWork2.mid");
-    OpenScene("jimusitu");
+    changeMusic("LLWork2.mid");
+    openScene("jimusitu");
     ShowNarration("翌日。");
     ShowPartnerPose(3);
     ShowSpeech(Konatsu, "おっはよー、" + kun + "！　昨日はお疲れさま！");

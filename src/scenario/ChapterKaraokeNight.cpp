@@ -20,17 +20,17 @@ using Speaker::Naho;
 // At the bar table ここな sits left in slot 0 and 菜穂 right in slot 1; the mouth moves to
 // whoever speaks.
 void kokonaAtTheBar(const QString& text) {
-    SpeakAt(Kokona, 1450, 2350, "nomiyacoc2", text);
+    speakAt(Kokona, 1450, 2350, "nomiyacoc2", text);
 }
 
 void nahoAtTheBar(const QString& text) {
-    SpeakAt(Naho, 5250, 2230, "nomiyanah2", text);
+    speakAt(Naho, 5250, 2230, "nomiyanah2", text);
 }
 
 void introductionsAndToast(const QString& kun) {
-    ShowSprite(0, 0, 0, "nomiyacoco");
-    ShowSprite(1, 3600, 240, "nomiyanaho");
-    PlaceSprite(2, 5250, 2230, "nomiyanah2");
+    showSprite(0, 0, 0, "nomiyacoco");
+    showSprite(1, 3600, 240, "nomiyanaho");
+    placeSprite(2, 5250, 2230, "nomiyanah2");
     kokonaAtTheBar("はじめましてっ！　受付の二階堂ここなです！　" + PlayerFamilyName +
                    "部長のうわさ、受付まで届いてますよ！");
     ShowPlayerLine("うわさ？　どんな？");
@@ -56,7 +56,7 @@ void introductionsAndToast(const QString& kun) {
 
 void kokonaStaysAtTheTable(const QString& kun) {
     nahoAtTheBar("あの、わたし、ちょっとお化粧室に……。");
-    HideSprite(1);
+    hideSprite(1);
     kokonaAtTheBar("部長、ロックとか歌謡曲がお好きなんですよね？　ここなもなんです！");
     ShowPlayerLine("本当に？　じゃあ、昔の曲も知ってたりする？");
     kokonaAtTheBar("もちろんです！　あとで一緒にデュエットしましょうよ！");
@@ -68,8 +68,8 @@ void kokonaStaysAtTheTable(const QString& kun) {
 
 void nahoStaysAtTheTable() {
     kokonaAtTheBar("あっ、ここな、ちょっと電話してきますね！");
-    PlaceSprite(2, 5250, 2230, "nomiyanah2");
-    HideSprite(0);
+    placeSprite(2, 5250, 2230, "nomiyanah2");
+    hideSprite(0);
     nahoAtTheBar("あの……部長はアニメやゲームの曲がお好きだって、小夏ちゃんから聞きました。");
     ShowPlayerLine("ああ。子どものころから、ずっと好きでさ。");
     nahoAtTheBar("わたしもなんです……！　今夜、一緒にアニソン歌ってくれますか？");
@@ -82,15 +82,15 @@ void nahoStaysAtTheTable() {
 } // namespace
 
 void PlayChapterKaraokeNight() {
-    const QString newCompany = NewCompanyName();
-    const QString kun = PlayerKun();
-    StoreBoardStage(3);
+    const QString newCompany = newCompanyName();
+    const QString kun = playerKun();
+    storeBoardStage(3);
 
-    OpenScene("jimusitu");
-    Silence();
-    ShowNarration("給湯室でカラオケに誘われてから一週間。" + CompanyOf(newCompany) +
+    openScene("jimusitu");
+    silence();
+    ShowNarration("給湯室でカラオケに誘われてから一週間。" + companyOf(newCompany) +
                   "部長の椅子にも、少しずつなじんできた。");
-    ChangeMusic("LLWork2.mid");
+    changeMusic("LLWork2.mid");
 
     ShowPartnerPose(1);
     ShowSpeech(Konatsu,
@@ -113,11 +113,11 @@ void PlayChapterKaraokeNight() {
     ShowPlayerLine("玄関だな。わかった。");
     ShowSpeech(Konatsu, "遅れたら、一曲目は" + kun + "のソロだからね？");
 
-    HideSprite(0);
-    HideSprite(2);
-    SetBackground("nomiyabase");
+    hideSprite(0);
+    hideSprite(2);
+    setBackground("nomiyabase");
     ShowNarration("そして――。");
-    ShowFigure(Figures::KonatsuAtTheBar);
+    showFigure(Figures::KonatsuAtTheBar);
     ShowSpeech(Konatsu, "カラオケの前に、まずは腹ごしらえ！　" + kun + "、となり座るね。");
 
     introductionsAndToast(kun);
@@ -126,15 +126,15 @@ void PlayChapterKaraokeNight() {
     if (CandidateHeroine[2] == 5)
         nahoStaysAtTheTable();
 
-    RevealSprite(0);
-    RevealSprite(1);
+    revealSprite(0);
+    revealSprite(1);
     ShowPartnerLine("さてと！　おなかもふくれたし、そろそろ本番いっちゃう？");
     kokonaAtTheBar("いっちゃいましょう！　ここな、一曲目はもう決めてあるんです！");
     nahoAtTheBar("わたしも……がんばります。");
     ShowPlayerLine("よし、カラオケに移動だ！");
 
-    ShowFigure(Figures::KonatsuAtTheBar);
-    HideSprite(1);
+    showFigure(Figures::KonatsuAtTheBar);
+    hideSprite(1);
     ShowSpeech(Konatsu, kun + "、今日はね、カラオケで新しい遊びを考えてきたんだ。");
     ShowPlayerLine("新しい遊び？");
     ShowSpeech(Konatsu,

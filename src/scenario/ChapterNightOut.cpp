@@ -20,12 +20,12 @@ void dinnerForTwo(const QString& kun) {
     ShowPlayerLine("となりだと狭いだろ。小夏、向かいに座れば？");
     ShowPartnerLine("あ、そっか。じゃあ、お向かいに失礼しまーす。");
 
-    ShowSprite(0, 1560, 0, "sasikona");
-    ShowSprite(1, 1560, 3150, "sasikona3");
-    PlaceSprite(2, 3200, 2350, "sasikona2");
+    showSprite(0, 1560, 0, "sasikona");
+    showSprite(1, 1560, 3150, "sasikona3");
+    placeSprite(2, 3200, 2350, "sasikona2");
     ShowSpeech(Konatsu, "えへへ、こうして向かい合うと、なんだか照れるね。");
     ShowPlayerLine("そうか？　会社じゃ毎日となりの席じゃないか。");
-    HideSprite(1);
+    hideSprite(1);
     ShowSpeech(Konatsu, "会社とお店じゃ、ぜんぜん違うよ。……ねえ、" + kun + "。");
     ShowPlayerLine("ん？");
     ShowSpeech(Konatsu, "ひとつだけ、聞いてもいい？");
@@ -34,29 +34,29 @@ void dinnerForTwo(const QString& kun) {
     ShowNarration("「お待たせしましたー！　からあげとだし巻き卵でーす！」");
     ShowSpeech(Konatsu, "……あ、来た来た！　わあ、おいしそう！");
     ShowPlayerLine("で、聞きたいことって？");
-    RevealSprite(1);
+    revealSprite(1);
     ShowSpeech(Konatsu, "ううん、なんでもない！　それより、冷めないうちに食べよ！");
 }
 
 void underTheNightView(const QString& kun) {
-    HideSprite(0);
-    HideSprite(1);
-    HideSprite(2);
-    SetBackground("yakei");
+    hideSprite(0);
+    hideSprite(1);
+    hideSprite(2);
+    setBackground("yakei");
     ShowNarration("そして――。");
     ShowPartnerLine("わあ……！　見て、夜景がきれい！");
-    ChangeMusic("NSelect.mid");
+    changeMusic("NSelect.mid");
     ShowPlayerLine("ああ。会社の近くに、こんな場所があったんだな。");
 
-    ShowSprite(0, 1080, 0, "nightkona");
-    PlaceSprite(2, 3720, 3600, "nightkona2");
+    showSprite(0, 1080, 0, "nightkona");
+    placeSprite(2, 3720, 3600, "nightkona2");
     ShowSpeech(Konatsu, "ねえ、" + kun + "。さっき聞きそびれたこと、聞いてもいい？");
     ShowPlayerLine("ああ、いいよ。");
     ShowSpeech(Konatsu, kun + "って……彼女、いるの？");
     ShowPlayerLine("い、いないよ。ずっと仕事ばっかりで、そんな暇なかったし。");
     ShowSpeech(Konatsu, "そっか。……じゃあさ、どんな子がタイプ？");
 
-    AskFinalChoice();
+    askFinalChoice();
     if (ChoiceResult == 1 || ChoiceResult == 2) {
         ShowSpeech(Konatsu, "へえー、" + kun + "、なかなかいい趣味してるじゃない。");
         ShowPlayerLine("か、からかうなよ。");
@@ -74,10 +74,10 @@ void underTheNightView(const QString& kun) {
 }
 
 void thePresidentsRoom(const QString& kun) {
-    HideSprite(0);
-    HideSprite(2);
-    SetBackground("pdntroom");
-    ChangeMusic("president.mid");
+    hideSprite(0);
+    hideSprite(2);
+    setBackground("pdntroom");
+    changeMusic("president.mid");
     ShowPlayerLine("失礼します。" + PlayerFamilyName + "、参りました。");
     ShowPlayerLine("……あれ？　誰もいない？");
     ShowPartnerPose(1);
@@ -88,7 +88,7 @@ void thePresidentsRoom(const QString& kun) {
     ShowSpeech(Konatsu, "社長、いないのにお仕事だけ置いていったんだ……。");
     ShowPlayerLine("社長直々の課題、ってわけか。");
     if (EndingHeroine == 8) {
-        ShowSprite(1, 3000, 0, "kona_1b");
+        showSprite(1, 3000, 0, "kona_1b");
         ShowSpeech(Konatsu,
                    kun +
                        "のためなら、わたし、なんだってするよ。……ゆうべの言葉、うれしかったから。");
@@ -101,20 +101,20 @@ void thePresidentsRoom(const QString& kun) {
 } // namespace
 
 void PlayChapterNightOut() {
-    const QString kun = PlayerKun();
-    StoreBoardStage(4);
+    const QString kun = playerKun();
+    storeBoardStage(4);
 
-    OpenScene("nomiyabase");
-    ChangeMusic("LLWork2.mid");
-    HideSprite(0);
-    HideSprite(2);
+    openScene("nomiyabase");
+    changeMusic("LLWork2.mid");
+    hideSprite(0);
+    hideSprite(2);
     dinnerForTwo(kun);
     underTheNightView(kun);
 
-    HideSprite(0);
-    HideSprite(2);
-    SetBackground("jimusitu");
-    ChangeMusic("OsigotoMae.mid");
+    hideSprite(0);
+    hideSprite(2);
+    setBackground("jimusitu");
+    changeMusic("OsigotoMae.mid");
     ShowNarration("翌日。");
     ShowPartnerPose(1);
     ShowSpeech(Konatsu, "おはよう、" + kun + "。いよいよ社長室だね。");

@@ -23,27 +23,27 @@ constexpr Figure kMakoto{"mako", 1320, 240, "mako_m", 3400, 1680};
 
 // The ball bounces in from the left, each bounce a little lower than the last.
 void rollBallIn() {
-    ShowSprite(0, 0, 500, "vball");
+    showSprite(0, 0, 500, "vball");
     for (int i = 0; i <= 300; ++i) {
         const double bounce = std::abs(std::cos(i / 30.0)) * (1500 - i);
-        MoveSprite(0, 30 * i, SpriteFloorTwips(0) - static_cast<int>(std::lround(bounce)));
-        AnimationFrame(5);
+        moveSprite(0, 30 * i, spriteFloorTwips(0) - static_cast<int>(std::lround(bounce)));
+        animationFrame(5);
     }
 }
 
 void throwOverhand() {
     ShowPlayerLine("よーし、いくぞ！　それっ！");
     ShowNarration("……のつもりが、ボールは指先からすっぽ抜け、足もとへまっさかさまに落ちていった。");
-    ShowSprite(0, 3500, 1500, "vball");
+    showSprite(0, 3500, 1500, "vball");
     int left = 3500;
     for (int top = 1500; top <= 5500; top += 100) {
         left -= 10;
-        MoveSprite(0, left, top);
-        AnimationFrame(5);
+        moveSprite(0, left, top);
+        animationFrame(5);
     }
     ShowPlayerLine("あちゃー……。");
-    SetBackground("okujo2");
-    ShowFigure(Figures::ShihoAtTheOffice);
+    setBackground("okujo2");
+    showFigure(Figures::ShihoAtTheOffice);
     ShowSpeech(Shiho, "あははっ！　係長、どこに投げてるんですかー？　見事なノーコンですね！");
     ShowPlayerLine("面目ない……。ところで、どうして俺の名前を知ってるの？");
     ShowSpeech(Shiho, "わたし、人事課の野々宮志保です。" + PlayerFamilyName +
@@ -60,17 +60,17 @@ void throwOverhand() {
 void throwUnderhand() {
     ShowPlayerLine("よっと！");
     ShowNarration("軽く下から放ったつもりのボールは、ぐんぐん伸びて青空へ吸い込まれていく。");
-    ShowSprite(0, 5500, 4000, "vball");
+    showSprite(0, 5500, 4000, "vball");
     int left = 5500;
     for (int top = 4000; top >= -1200; top -= 100) {
         left -= 100;
-        MoveSprite(0, left, top);
-        AnimationFrame(5);
+        moveSprite(0, left, top);
+        animationFrame(5);
     }
     ShowPlayerLine("……ホームランだ。");
     ShowPlayerLine("しまった、給水塔の裏まで飛んでったぞ。取ってこないと……。");
-    SetBackground("okujo2");
-    ShowFigure(kSumire);
+    setBackground("okujo2");
+    showFigure(kSumire);
     ShowSpeech(Sumire, "まあ、わざわざ取ってきてくださったんですね。ありがとうございます。");
     ShowPlayerLine("いや、飛ばしたのは俺だから……。とんでもない方向に投げてすみません。");
     ShowSpeech(Sumire, "ふふ、見事な放物線でしたわ。わたくし、管財課の桐生すみれと申します。");
@@ -87,10 +87,10 @@ void throwUnderhand() {
 void carryTheBall() {
     ShowPlayerLine("手渡しが一番確実だよな。今持っていきまーす！");
     ShowNarration("ボールを抱えて駆け出した、その瞬間――足がもつれた。");
-    FlashBackground("okujo1", 3, 20);
+    flashBackground("okujo1", 3, 20);
     ShowPlayerLine("いてててて……。");
-    SetBackground("okujo2");
-    ShowFigure(kMakoto);
+    setBackground("okujo2");
+    showFigure(kMakoto);
     ShowSpeech(Makoto, "……大丈夫ですか。見事な転びっぷりでしたね。");
     ShowPlayerLine("ああ、なんとか……。ボールを届けようとしただけなんだけど。");
     ShowSpeech(Makoto, "手を貸します。はい、せーの。……経理課の大河内真琴です。");
@@ -105,21 +105,21 @@ void carryTheBall() {
 void afterTheGame() {
     switch (CandidateHeroine[1]) {
     case 1:
-        ShowFigure(Figures::ShihoAtTheOffice);
+        showFigure(Figures::ShihoAtTheOffice);
         ShowSpeech(Shiho, "係長、ナイスレシーブでした！　見直しちゃいました！");
         ShowPlayerLine("最初の一球がひどすぎただけだよ。");
         ShowSpeech(Shiho, "またお昼に誘いますね。人事課の情報網で、すぐ見つけちゃいますから！");
         ShowPlayerLine("……それ、ちょっと怖いな。");
         break;
     case 2:
-        ShowFigure(kSumire);
+        showFigure(kSumire);
         ShowSpeech(Sumire, "お上手でしたわ。あの放物線の方と同じ人とは思えませんわね。");
         ShowPlayerLine("それは言わない約束で……。");
         ShowSpeech(Sumire, "ふふ。備品のことで困ったら、いつでも管財課へいらしてくださいな。");
         ShowPlayerLine("ありがとう。そのときは頼りにさせてもらうよ。");
         break;
     case 3:
-        ShowFigure(kMakoto);
+        showFigure(kMakoto);
         ShowSpeech(Makoto, "お疲れさまでした。係長、意外と動けるんですね。");
         ShowPlayerLine("意外と、は余計だよ。");
         ShowSpeech(Makoto, "転んだ人があれだけ拾えたなら、上出来です。");
@@ -150,18 +150,18 @@ QString partnersNicknameForRooftopHeroine() {
 
 void PlayChapterRooftop() {
     using Speaker::Konatsu;
-    const QString newCompany = NewCompanyName();
-    const QString kun = PlayerKun();
-    StoreBoardStage(1);
+    const QString newCompany = newCompanyName();
+    const QString kun = playerKun();
+    storeBoardStage(1);
 
-    OpenScene("jimusitu");
-    ChangeMusic("yuutu.mid");
+    openScene("jimusitu");
+    changeMusic("yuutu.mid");
     ShowNarration("新しい職場に来て数日。俺はまだ、このペースについていけずにいる。");
     ShowNarration("なにしろ配属二日目で係長だ。前の会社なら十年はかかる出世である。");
     ShowNarration("それにしても、美人ばかりの社内といい、妙なしきたりといい、" + newCompany +
                   "本社での毎日は驚きの連続だ。");
 
-    ChangeMusic("LLWork2.mid");
+    changeMusic("LLWork2.mid");
     ShowPartnerPose(1);
     ShowSpeech(Konatsu, "ねえねえ" + kun + "、もうすぐお昼休みだよ。お昼はどうするの？");
     ShowPlayerLine("コンビニで何か買って、ここで食べるかな。");
@@ -172,28 +172,28 @@ void PlayChapterRooftop() {
         "屋上がおすすめ！　今日はいいお天気だし、風が気持ちいいよ。わたしは電話番だけどね。");
     ShowPlayerLine("屋上か。そういえば、まだ一度も行ったことがないな。");
 
-    SetBackground("okujo1");
-    ClearSprite(0);
-    ClearSprite(2);
+    setBackground("okujo1");
+    clearSprite(0);
+    clearSprite(2);
     ShowNarration("コンビニでパンを買って、俺は初めて屋上へ上がってみた。");
     ShowNarration("ベンチでパンを手早くたいらげる。小夏の言うとおり、見晴らしも風も気持ちいい。");
     ShowNarration("「あぶなーいっ！」");
 
     rollBallIn();
     ShowNarration("足もとに転がってきたのは……バレーボール？");
-    FollowMusic("OsigotoMae.mid");
+    followMusic("OsigotoMae.mid");
 
-    SetBackground("okujo2");
-    ShowFigure(kShihoInVolleyballKit);
+    setBackground("okujo2");
+    showFigure(kShihoInVolleyballKit);
     ShowSpeech(Shiho,
                "すみませーん！　" + PlayerFamilyName + "係長ー！　そのボール、返してくださーい！");
     ShowNarration("（ん？　なんで俺の名前を知ってるんだ？）");
     ShowNarration("ボールを拾い上げる。さて、どうやって返そうか。");
 
     AskChoice("オーバーハンドで投げ返す", "アンダーハンドで投げ返す", "もって行く");
-    ClearSprite(0);
-    ClearSprite(2);
-    SetBackground("okujo1");
+    clearSprite(0);
+    clearSprite(2);
+    setBackground("okujo1");
     switch (ChoiceResult) {
     case 1:
         throwOverhand();
@@ -208,13 +208,13 @@ void PlayChapterRooftop() {
         break;
     }
 
-    SetBackground("okujo2");
-    ShowFigure(kShihoInVolleyballKit);
+    setBackground("okujo2");
+    showFigure(kShihoInVolleyballKit);
     ShowSpeech(Shiho, "さあ、人数もそろったし、始めましょう！　係長も輪に入ってくださいね！");
 
     PlayVolleyballGame();
-    ChangeMusic("OsigotoMae.mid");
-    OpenScene("okujo2");
+    changeMusic("OsigotoMae.mid");
+    openScene("okujo2");
     unloadVolleyballGame();
 
     afterTheGame();
@@ -231,7 +231,7 @@ void PlayChapterRooftop() {
     ShowSpeech(Konatsu, "そうだけどさー。入ってすぐなのに、もう女の子と仲良くなってるんだもん。");
     ShowPlayerLine("た、たまたまだよ。");
 
-    ChangeMusic("LLWork2.mid");
+    changeMusic("LLWork2.mid");
     ShowSpeech(Konatsu, "あっ、もう予鈴！　お弁当、まだひと口も食べてないのに……。");
     ShowPlayerLine("しかたない、午後の仕事に戻るか。");
     ShowSpeech(Konatsu, "汗はちゃんとふいてから席に着いてよね。書類がしめっちゃうから。");

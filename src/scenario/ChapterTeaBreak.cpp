@@ -16,15 +16,15 @@ using Speaker::Naho;
 
 // In the kitchenette picture both women stand in the background; only the talking mouth moves.
 void konatsuInKitchenette(const QString& text) {
-    SpeakAt(Konatsu, 1760, 810, "p42_m1", text);
+    speakAt(Konatsu, 1760, 810, "p42_m1", text);
 }
 
 void nahoInKitchenette(const QString& text) {
-    SpeakAt(Naho, 6240, 990, "p42_m2", text);
+    speakAt(Naho, 6240, 990, "p42_m2", text);
 }
 
 void goToKitchenette(const QString& kun) {
-    SetBackground("p42situ1");
+    setBackground("p42situ1");
     ShowNarration("給湯室をのぞくと先客がいた。小夏と、見かけない女の子だ。");
     konatsuInKitchenette("あれ、" + kun + "！　課長さんが自分でお茶くみ？");
     ShowPlayerLine("たまには自分でいれたくてさ。そちらは？");
@@ -34,11 +34,11 @@ void goToKitchenette(const QString& kun) {
     nahoInKitchenette("ふふ……。あの、ちょうど今、カラオケの話をしていたんです。");
     konatsuInKitchenette("そうそう！　今度、受付のここなちゃんも誘ってカラオケ行こうって！");
     ShowPlayerLine("受付の子か。どんな子なんだ？");
-    ShowSprite(1, 3000, 600, "cocopowa");
+    showSprite(1, 3000, 600, "cocopowa");
     konatsuInKitchenette(
         "ここなちゃんはね、とにかく元気でパワフル！　マイクを握ったら離さないんだから！");
-    ClearSprite(1);
-    HideSprite(1);
+    clearSprite(1);
+    hideSprite(1);
     nahoInKitchenette("よかったら、" + PlayerFamilyName + "課長もご一緒にいかがですか……？");
     ShowPlayerLine("俺が混ざっていいのか？");
     konatsuInKitchenette("もちろん！　課長がいると、お会計が心強いし！");
@@ -46,22 +46,22 @@ void goToKitchenette(const QString& kun) {
     nahoInKitchenette("よかった……。日にちは、小夏ちゃんと相談して決めますね。");
     konatsuInKitchenette("決まったら教えるね！　" + kun + "、のど鍛えといてよ？");
 
-    ChangeMusic("LLWork2.mid");
-    SetBackground("jimusitu");
+    changeMusic("LLWork2.mid");
+    setBackground("jimusitu");
     ShowPartnerPose(1);
     ShowPlayerLine("カラオケか……。こっそり歌の練習をしておかないとな。");
     ShowSpeech(Konatsu, "あ、そうだ。部長から伝言！　明日、すっごく大きなお仕事があるんだって。");
 }
 
 void goToVendingMachine(const QString& kun) {
-    SetBackground("jihanki");
+    setBackground("jihanki");
     ShowNarration("自動販売機のコーナーに来た。この会社の自販機は、どの飲み物も一律五十円だ。");
     ShowNarration("缶のお茶を買って、ふと横の掲示板に目をやる。");
     ShowNarration("『パソコン講座　ワープロ・表計算　受講者募集　教育課』……か。");
-    SetBackground("jimusitu");
+    setBackground("jimusitu");
     ShowNarration("せっかくだし受けてみるか。課長たるもの、パソコンくらい人並みに使えないとな。");
     ShowPartnerPose(1);
-    ChangeMusic("LLWork2.mid");
+    changeMusic("LLWork2.mid");
     ShowPlayerLine("小夏、教育課のパソコン講習会って知ってるか？");
     ShowSpeech(Konatsu, "知ってる知ってる！　わたしも申し込もうと思ってたんだ。");
     ShowPlayerLine("へえ、小夏も受けるのか。");
@@ -78,12 +78,12 @@ void goToVendingMachine(const QString& kun) {
 } // namespace
 
 void PlayChapterTeaBreak() {
-    const QString newCompany = NewCompanyName();
-    const QString kun = PlayerKun();
-    StoreBoardStage(2);
+    const QString newCompany = newCompanyName();
+    const QString kun = playerKun();
+    storeBoardStage(2);
 
-    ChangeMusic("OsigotoMae.mid");
-    OpenScene("jimusitu");
+    changeMusic("OsigotoMae.mid");
+    openScene("jimusitu");
     ShowNarration("課長になって数日。" + newCompany + "本社の空気にも、ようやく慣れてきた。");
     ShowNarration("ただ、課長ともなると、みんながやたらと気をつかってくれるのが困りものだ。");
     ShowNarration("お茶くらい自分でいれたい。俺はそっと席を立った。");
@@ -100,9 +100,9 @@ void PlayChapterTeaBreak() {
     ShowSpeech(Konatsu, "えっ、もう!?　さすが課長、仕事が早い！");
     ShowPlayerLine("前の職場で、段取りだけは鍛えられたからな。");
 
-    HideSprite(0);
-    HideSprite(1);
-    HideSprite(2);
+    hideSprite(0);
+    hideSprite(1);
+    hideSprite(2);
     ShowNarration("翌日。");
     ShowPartnerPose(1);
     ShowSpeech(Konatsu, "部長のお仕事、今日も定時までに片付けちゃおう！");
@@ -110,10 +110,10 @@ void PlayChapterTeaBreak() {
 
     PlayWorkGame();
 
-    OpenScene("jimusitu");
+    openScene("jimusitu");
     TR_Midi::CloseMidi();
     ShowNarration("次の日。");
-    ChangeMusic("LLWork2.mid");
+    changeMusic("LLWork2.mid");
     ShowPartnerPose(1);
     ShowSpeech(Konatsu, "おはよう、" + kun + "！　昨日は大活躍だったね！");
     ShowPlayerLine("おはよう。小夏こそ、最後までよくがんばったな。");
@@ -129,7 +129,7 @@ void PlayChapterTeaBreak() {
 
     SavePoint("Scene3");
     TR_Midi::CloseMidi();
-    StoreBoardStage(3);
+    storeBoardStage(3);
 }
 
 } // namespace QVN

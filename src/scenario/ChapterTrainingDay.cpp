@@ -17,16 +17,16 @@ using Speaker::Sara;
 using Speaker::Shiori;
 
 void showSaraAndShiori(const QString& mouth, int mouthLeft, int mouthTop) {
-    ShowSprite(0, 3960, 960, "nomiyahojo");
-    ShowSprite(1, 120, 960, "nomiyashio");
-    PlaceSprite(2, mouthLeft, mouthTop, mouth);
+    showSprite(0, 3960, 960, "nomiyahojo");
+    showSprite(1, 120, 960, "nomiyashio");
+    placeSprite(2, mouthLeft, mouthTop, mouth);
 }
 
 // The board at the back of the classroom shows the spreadsheet assignment, the one the others
 // do; what the narration says about it depends on which assignment he took.
 void workingOnTheAssignments(bool wordProcessing) {
-    SetBackground("kyouiku2");
-    HideSprite(2);
+    setBackground("kyouiku2");
+    hideSprite(2);
     if (wordProcessing)
         ShowNarration("講習会が始まった。ホワイトボードの『表を作ろう』は表計算組の課題で、"
                       "俺の課題は案内状作りだ。");
@@ -43,9 +43,9 @@ void workingOnTheAssignments(bool wordProcessing) {
 }
 
 void theCourse() {
-    SetBackground("kyouiku1");
-    HideSprite(0);
-    PlaceSprite(2, 4750, 1550, "kyouiku3");
+    setBackground("kyouiku1");
+    hideSprite(0);
+    placeSprite(2, 4750, 1550, "kyouiku3");
     ShowSpeech(Shiori, "はーい、みなさん、パソコン講座へようこそ！　講師の久留米詩織です。");
     ShowSpeech(Shiori, "今日は春日さんたち新人のみなさんに加えて、" + PlayerFamilyName +
                            "部長と、秘書室の北条さんも一緒です。");
@@ -68,7 +68,7 @@ void theCourse() {
 }
 
 void saraAtTheBar() {
-    ShowFigure({"nomiyahojo", 3960, 960, "nomiyahoj2", 3960, 2730});
+    showFigure({"nomiyahojo", 3960, 960, "nomiyahoj2", 3960, 2730});
     ShowSpeech(Sara, "久留米先生は、お店の方とお話ししに行かれたようですね。");
     ShowPlayerLine("北条さん、今日はお疲れさまでした。");
     ShowSpeech(Sara, "お疲れさまでした。部長、ワープロが苦手とおっしゃいましたけれど……"
@@ -84,7 +84,7 @@ void saraAtTheBar() {
 }
 
 void shioriAtTheBar() {
-    ShowFigure({"nomiyashio", 120, 960, "nomiyashi2", 120, 2870});
+    showFigure({"nomiyashio", 120, 960, "nomiyashi2", 120, 2870});
     ShowSpeech(Shiori, "北条さんは、社長からお電話があって、ちょっと席を外されましたー。");
     ShowPlayerLine("秘書さんも大変だな。先生、今日はありがとうございました。");
     ShowSpeech(
@@ -102,28 +102,28 @@ void shioriAtTheBar() {
 } // namespace
 
 void PlayChapterTrainingDay() {
-    const QString newCompany = NewCompanyName();
-    const QString kun = PlayerKun();
-    StoreBoardStage(3);
+    const QString newCompany = newCompanyName();
+    const QString kun = playerKun();
+    storeBoardStage(3);
 
-    OpenScene("jimusitu");
-    Silence();
-    ShowNarration("講習会に申し込んでから一週間。" + CompanyOf(newCompany) +
+    openScene("jimusitu");
+    silence();
+    ShowNarration("講習会に申し込んでから一週間。" + companyOf(newCompany) +
                   "部長としての毎日は、相変わらずあわただしい。");
-    ChangeMusic("LLWork2.mid");
+    changeMusic("LLWork2.mid");
 
     ShowPartnerPose(1);
     ShowSpeech(Konatsu, kun + "、今日はパソコン講習会の日だよ！");
     ShowPlayerLine("そうだった。場所はどこだっけ？");
     ShowSpeech(Konatsu, "教育課の研修室！　もうすぐ始まっちゃうから、急ごう！");
 
-    ChangeMusic("OsigotoMae.mid");
+    changeMusic("OsigotoMae.mid");
     theCourse();
     const Int16 courseAnswer = ChoiceResult;
 
-    SetBackground("jimusitu");
+    setBackground("jimusitu");
     ShowNarration("そして終業後。");
-    ChangeMusic("LLWork2.mid");
+    changeMusic("LLWork2.mid");
     ShowPartnerPose(1);
     ShowSpeech(Konatsu, "講習会、お疲れさまー！　" + kun + "、このあと空いてる？");
     ShowPlayerLine("空いてるけど、どうして？");
@@ -132,11 +132,11 @@ void PlayChapterTrainingDay() {
     ShowSpeech(Konatsu, "シオちゃん先生も北条さんも来るよ。お店はもう予約してあるんだ！");
     ShowPlayerLine("手回しがいいな……。");
 
-    HideSprite(0);
-    HideSprite(2);
-    SetBackground("nomiyabase");
+    hideSprite(0);
+    hideSprite(2);
+    setBackground("nomiyabase");
     ShowNarration("そして――。");
-    ShowFigure(Figures::KonatsuAtTheBar);
+    showFigure(Figures::KonatsuAtTheBar);
     ShowSpeech(Konatsu, "かんぱーい！　講習会、おつかれさまでしたー！");
 
     if (courseAnswer == 1)
@@ -151,8 +151,8 @@ void PlayChapterTrainingDay() {
                        "てお題に答えるんです！");
 
     PlayWordChainGame();
-    ChangeMusic("LLWork2.mid");
-    OpenScene("nomiyabase");
+    changeMusic("LLWork2.mid");
+    openScene("nomiyabase");
     unloadWordChainGame();
 
     showSaraAndShiori("nomiyahoj2", 3960, 2730);
@@ -161,8 +161,8 @@ void PlayChapterTrainingDay() {
     ShowPlayerLine("手拍子にせかされると、頭の中が真っ白になりそうだったよ……。");
     ShowPartnerLine("それじゃ、今日はこのへんでお開きにしよっか！");
 
-    ShowFigure(Figures::KonatsuAtTheBar);
-    HideSprite(1);
+    showFigure(Figures::KonatsuAtTheBar);
+    hideSprite(1);
     ShowSpeech(Konatsu, "部長、ごちそうさまでしたっ！");
     ShowPlayerLine("えっ、俺のおごりなのか？");
     ShowSpeech(Konatsu,

@@ -16,16 +16,16 @@ using Speaker::President;
 using Speaker::PresidentRobot;
 
 void showPresident() {
-    ShowFigure({"presi1", 720, 840, "presi2", 2790, 3360});
+    showFigure({"presi1", 720, 840, "presi2", 2790, 3360});
 }
 
 void showKonatsuBurstingIn(bool withOverlay) {
-    ShowSprite(0, 480, 0, "konadoon");
+    showSprite(0, 480, 0, "konadoon");
     if (withOverlay)
-        ShowSprite(1, 480, 0, "konadoon3");
+        showSprite(1, 480, 0, "konadoon3");
     else
-        PlaceSprite(1, 480, 0, "konadoon3");
-    PlaceSprite(2, 3080, 2550, "konadoon2");
+        placeSprite(1, 480, 0, "konadoon3");
+    placeSprite(2, 3080, 2550, "konadoon2");
 }
 
 void thePresidentsSecret(const QString& oldCompany, const QString& kun) {
@@ -37,7 +37,7 @@ void thePresidentsSecret(const QString& oldCompany, const QString& kun) {
                     "すごいんですよ！　どのお仕事も、ぜーんぶ定時までに片付けたんです！");
     ShowSpeech(President, "うむ。仕事の腕も、ほかの部署との人脈づくりも申し分ない。");
     ShowPlayerLine("あ、ありがとうございます。");
-    ShowSpeech(President, "実は君を" + CompanyOr(oldCompany, "前の会社") +
+    ShowSpeech(President, "実は君を" + companyOr(oldCompany, "前の会社") +
                               "から引き抜いたのには、わけがあってね。");
     ShowPlayerLine("わけ、ですか？");
     ShowSpeech(President, "わが社の本当の姿は……人材派遣会社なのだ。");
@@ -63,7 +63,7 @@ void thePresidentsSecret(const QString& oldCompany, const QString& kun) {
 }
 
 void konatsuObjects(const QString& kun) {
-    ChangeMusic("workfire.mid");
+    changeMusic("workfire.mid");
     showKonatsuBurstingIn(false);
     ShowSpeech(Konatsu, "社長！　" + kun + "には、ちゃんと彼女がいます！");
     ShowPlayerLine("えっ!?　小夏、何を言って……。");
@@ -78,38 +78,38 @@ void konatsuObjects(const QString& kun) {
     showKonatsuBurstingIn(true);
     ShowSpeech(Konatsu,
                "ウソじゃありません！　だって" + kun + "の彼女は……今、ここに来てるんですから！");
-    HideSprite(1);
+    hideSprite(1);
 }
 
 void theAftermath(const QString& newCompany) {
-    Silence();
-    ClearSprite(0);
-    ClearSprite(1);
-    ClearSprite(2);
-    SetBackground("jimusitu");
+    silence();
+    clearSprite(0);
+    clearSprite(1);
+    clearSprite(2);
+    setBackground("jimusitu");
     ShowNarration("その後――。");
-    ChangeMusic("OsigotoMae.mid");
+    changeMusic("OsigotoMae.mid");
     ShowNarration("俺は今、派遣先の会社で、三人の女性スタッフをまとめる管理職として働いている。");
-    ShowNarration("ときどき、" + CompanyOf(newCompany) +
+    ShowNarration("ときどき、" + companyOf(newCompany) +
                   "研修ビルへ顔を出す。見慣れた顔が、にこやかに迎えてくれる。");
     ShowNarration("今日はロビーに、新人らしい若い男がひとり、緊張した顔で立っていた。");
     ShowNarration("彼もきっと、これから彼女たちと出会うのだろう。");
     ShowNarration(
         "研修プログラムは、俺のときよりさらに改良されたらしい。……社長君も、もう４号だとか。");
-    Silence();
+    silence();
 }
 
 } // namespace
 
 void PlayChapterVerdict() {
-    const QString oldCompany = OldCompanyName();
-    const QString newCompany = NewCompanyName();
-    const QString kun = PlayerKun();
+    const QString oldCompany = oldCompanyName();
+    const QString newCompany = newCompanyName();
+    const QString kun = playerKun();
     const QString backToWork =
         "はーい、みなさーん！　お昼休みはおしまいですよー！　お仕事にもどってくださーい！";
 
-    OpenScene("pdntroom");
-    ChangeMusic("president.mid");
+    openScene("pdntroom");
+    changeMusic("president.mid");
     ShowPartnerLine("社長ー？　ご指示のお仕事、ぜんぶ終わりましたよー！");
     ShowPlayerLine("失礼します。" + PlayerFamilyName + "です。ご指示の仕事、完了しました。");
     thePresidentsSecret(oldCompany, kun);
@@ -117,9 +117,9 @@ void PlayChapterVerdict() {
 
     if (EndingHeroine != 8) {
         ShowPresidentLine("ナ、ナンだと!?");
-        ChangeMusic("NSelect.mid");
+        changeMusic("NSelect.mid");
     }
-    PlayGirlfriendSteppingForward(EndingHeroine);
+    playGirlfriendSteppingForward(EndingHeroine);
 
     showPresident();
     ShowSpeech(PresidentRobot, "……よろしイ。" + PlayerFamilyName + "くん、キミを合格とすル。");
@@ -135,7 +135,7 @@ void PlayChapterVerdict() {
 
     theAftermath(newCompany);
     if (EndingHeroine == 8) {
-        ShowFigure(Figures::ShihoAtTheOffice);
+        showFigure(Figures::ShihoAtTheOffice);
         ShowSpeech(Speaker::Shiho, backToWork);
     } else {
         ShowPartnerPose(2);

@@ -8,12 +8,12 @@
 namespace QVN {
 
 // The name, or the neutral words that stand in for it ("前の会社", "この会社").
-inline QString CompanyOr(const QString& name, const QString& neutral) {
+inline QString companyOr(const QString& name, const QString& neutral) {
     return name.isEmpty() ? neutral : name;
 }
 
 // The name joined to what follows by の ("新興産業の部長"), or nothing ("部長").
-inline QString CompanyOf(const QString& name) {
+inline QString companyOf(const QString& name) {
     return name.isEmpty() ? QString() : name + QStringLiteral("の");
 }
 

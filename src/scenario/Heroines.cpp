@@ -4,7 +4,7 @@
 
 namespace QVN {
 
-QString FinalChoiceLabel(Int16 heroine) {
+QString finalChoiceLabel(Int16 heroine) {
     static const std::array<QString, 8> labels{
         QString(),
         QStringLiteral("人事のシホリン"),
@@ -20,14 +20,14 @@ QString FinalChoiceLabel(Int16 heroine) {
     return labels[static_cast<std::size_t>(heroine)];
 }
 
-FinalChoiceCaptions FinalChoiceCaptionsFor(const std::array<Int16, 4>& candidates) {
-    return {FinalChoiceLabel(candidates[1]) + QStringLiteral("だな。"),
-            FinalChoiceLabel(candidates[2]) + QStringLiteral("みたいな子が…"),
+FinalChoiceCaptions finalChoiceCaptionsFor(const std::array<Int16, 4>& candidates) {
+    return {finalChoiceLabel(candidates[1]) + QStringLiteral("だな。"),
+            finalChoiceLabel(candidates[2]) + QStringLiteral("みたいな子が…"),
             QStringLiteral("ちょっと恥ずかしいけど…小夏ちゃんがタイプなんだ。")};
 }
 
-void AskFinalChoice() {
-    const FinalChoiceCaptions captions = FinalChoiceCaptionsFor(CandidateHeroine);
+void askFinalChoice() {
+    const FinalChoiceCaptions captions = finalChoiceCaptionsFor(CandidateHeroine);
     AskChoice(captions.rooftop, captions.middle, captions.partner);
     CandidateHeroine[3] = 8;
     if (ChoiceResult >= 1 && ChoiceResult <= 3)

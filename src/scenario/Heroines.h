@@ -16,11 +16,11 @@ struct FinalChoiceCaptions {
 
 // How the player names heroine 1 to 7 in the final choice. Anything else, such as a pick
 // restored from a damaged settings store, has no label: the empty text.
-QString FinalChoiceLabel(Int16 heroine);
-FinalChoiceCaptions FinalChoiceCaptionsFor(const std::array<Int16, 4>& candidates);
+QString finalChoiceLabel(Int16 heroine);
+FinalChoiceCaptions finalChoiceCaptionsFor(const std::array<Int16, 4>& candidates);
 
 // Asks the final choice; the partner becomes candidate 3 and the pressed button picks
 // EndingHeroine.
-void AskFinalChoice();
+void askFinalChoice();
 
 } // namespace QVN

@@ -23,11 +23,11 @@ void ShowPartnerPose(Int16 pose) {
     if (pose < 1 || pose > 3)
         return;
     const Pose& chosen = kPoses[static_cast<std::size_t>(pose - 1)];
-    ShowFigure(chosen.figure);
+    showFigure(chosen.figure);
     if (chosen.smiling)
-        ShowSprite(1, 3000, 0, QStringLiteral("kona_1b"));
+        showSprite(1, 3000, 0, QStringLiteral("kona_1b"));
     else
-        HideSprite(1);
+        hideSprite(1);
 }
 
 } // namespace QVN

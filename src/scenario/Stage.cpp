@@ -25,7 +25,7 @@ ImageControl& face(int slot) {
 
 } // namespace
 
-void OpenScene(const QString& background) {
+void openScene(const QString& background) {
     MainPicture& picture = stage();
     picture.setPicture(background);
     picture.show();
@@ -33,59 +33,59 @@ void OpenScene(const QString& background) {
     LayoutWindows(picture);
 }
 
-void SetBackground(const QString& background) {
+void setBackground(const QString& background) {
     stage().setPicture(background);
 }
 
-void PlaceSprite(int slot, int leftTwips, int topTwips, const QString& picture) {
+void placeSprite(int slot, int leftTwips, int topTwips, const QString& picture) {
     ImageControl& image = face(slot);
     image.hide();
     image.moveTwips(leftTwips, topTwips);
-    image.LoadPicture(picture);
+    image.loadPicture(picture);
 }
 
-void ShowSprite(int slot, int leftTwips, int topTwips, const QString& picture) {
-    PlaceSprite(slot, leftTwips, topTwips, picture);
+void showSprite(int slot, int leftTwips, int topTwips, const QString& picture) {
+    placeSprite(slot, leftTwips, topTwips, picture);
     face(slot).show();
 }
 
-void ShowFigure(const Figure& figure) {
-    ShowSprite(0, figure.bodyLeft, figure.bodyTop, QString::fromLatin1(figure.body));
-    PlaceSprite(2, figure.mouthLeft, figure.mouthTop, QString::fromLatin1(figure.mouth));
+void showFigure(const Figure& figure) {
+    showSprite(0, figure.bodyLeft, figure.bodyTop, QString::fromLatin1(figure.body));
+    placeSprite(2, figure.mouthLeft, figure.mouthTop, QString::fromLatin1(figure.mouth));
 }
 
-void SpeakAt(const QString& speaker, int mouthLeft, int mouthTop, const QString& mouth,
+void speakAt(const QString& speaker, int mouthLeft, int mouthTop, const QString& mouth,
              const QString& text) {
-    PlaceSprite(2, mouthLeft, mouthTop, mouth);
+    placeSprite(2, mouthLeft, mouthTop, mouth);
     ShowSpeech(speaker, text);
 }
 
-void HideSprite(int slot) {
+void hideSprite(int slot) {
     face(slot).hide();
 }
 
-void RevealSprite(int slot) {
+void revealSprite(int slot) {
     face(slot).show();
 }
 
-void ClearSprite(int slot) {
-    face(slot).LoadPicture(QString());
+void clearSprite(int slot) {
+    face(slot).loadPicture(QString());
 }
 
-void MoveSprite(int slot, int leftTwips, int topTwips) {
+void moveSprite(int slot, int leftTwips, int topTwips) {
     face(slot).moveTwips(leftTwips, topTwips);
 }
 
-void AnimationFrame(int pauseMs) {
+void animationFrame(int pauseMs) {
     platform::Sleep(pauseMs);
-    platform::DoEvents();
+    platform::doEvents();
 }
 
-int SpriteFloorTwips(int slot) {
-    return platform::PixelsToTwips(stage().height() - face(slot).height());
+int spriteFloorTwips(int slot) {
+    return platform::pixelsToTwips(stage().height() - face(slot).height());
 }
 
-void FlashBackground(const QString& background, int times, int pauseMs) {
+void flashBackground(const QString& background, int times, int pauseMs) {
     MainPicture& picture = stage();
     const QPalette kept = picture.palette();
     QPalette flash = kept;
@@ -93,41 +93,41 @@ void FlashBackground(const QString& background, int times, int pauseMs) {
     picture.setPalette(flash);
     for (int flashes = 0; flashes < times; ++flashes) {
         picture.setPicture(QString());
-        AnimationFrame(pauseMs);
+        animationFrame(pauseMs);
         picture.setPicture(background);
-        AnimationFrame(pauseMs);
+        animationFrame(pauseMs);
     }
     picture.setPalette(kept);
 }
 
-void ChangeMusic(const QString& midiFile) {
+void changeMusic(const QString& midiFile) {
     TR_Midi::CloseMidi();
-    FollowMusic(midiFile);
+    followMusic(midiFile);
 }
 
-void FollowMusic(const QString& midiFile) {
+void followMusic(const QString& midiFile) {
     CurrentMidi = midiFile;
     TR_Midi::KeepMidiPlaying();
 }
 
-void Silence() {
+void silence() {
     TR_Midi::CloseMidi();
     CurrentMidi.clear();
 }
 
-void StoreBoardStage(Int16 stage) {
+void storeBoardStage(Int16 stage) {
     SaveSceneID(stage);
 }
 
-QString OldCompanyName() {
-    return ReadKey(Key::OldCompany);
+QString oldCompanyName() {
+    return readKey(Key::OldCompany);
 }
 
-QString NewCompanyName() {
-    return ReadKey(Key::NewCompany);
+QString newCompanyName() {
+    return readKey(Key::NewCompany);
 }
 
-QString PlayerKun() {
+QString playerKun() {
     return PlayerFamilyName + QStringLiteral("くん");
 }
 

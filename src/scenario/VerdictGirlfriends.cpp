@@ -24,7 +24,7 @@ constexpr std::array<Figure, 8> kGirlfriends{{
 }};
 
 void stepForward(Int16 heroine) {
-    ShowFigure(kGirlfriends[static_cast<std::size_t>(heroine - 1)]);
+    showFigure(kGirlfriends[static_cast<std::size_t>(heroine - 1)]);
 }
 
 void shiho(const QString& kun) {
@@ -134,7 +134,7 @@ void konatsu(const QString& kun) {
     using Speaker::Konatsu;
     ShowPresidentLine("ピピピ……？　ワタシのセンサーには、誰も映っていないゾ。");
     stepForward(8);
-    ChangeMusic("NSelect.mid");
+    changeMusic("NSelect.mid");
     ShowSpeech(Konatsu, "ここにいます！　" + kun + "の彼女は……わたしです！");
     ShowPresidentLine("春日くん、キミが……!?");
     ShowSpeech(Konatsu, "ゆうべ、" + kun + "が言ってくれたんです。わたしがタイプだって。");
@@ -150,8 +150,8 @@ void konatsu(const QString& kun) {
 
 } // namespace
 
-void PlayGirlfriendSteppingForward(Int16 heroine) {
-    const QString kun = PlayerKun();
+void playGirlfriendSteppingForward(Int16 heroine) {
+    const QString kun = playerKun();
     if (heroine >= 1 && heroine <= 7)
         stepForward(heroine);
     switch (heroine) {

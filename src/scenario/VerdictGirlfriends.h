@@ -6,6 +6,6 @@ namespace QVN {
 
 // The heroine of the ending (1 to 8) steps forward as the player's girlfriend and the
 // president gives in; any other number plays nothing.
-void PlayGirlfriendSteppingForward(Int16 heroine);
+void playGirlfriendSteppingForward(Int16 heroine);
 
 } // namespace QVN

@@ -24,10 +24,10 @@ SaveForm::SaveForm() {
     setWindowTitle(QStringLiteral("Quorvin SaveForm"));
     setClientSizeTwips(3075, 2295);
     setBackColor(kCardPink);
-    setFont(ui::GameFont(9));
+    setFont(ui::gameFont(9));
 
     Label1 = new QLabel(QStringLiteral("ここまでのお仕事を、記録しましょう?"), this);
-    Label1->setFont(ui::GameFont(9, true));
+    Label1->setFont(ui::gameFont(9, true));
     placeTwips(*Label1, 0, 0, 3135, 255);
 
     // Pictures first: the buttons overlap the frame's right edge and stay on top.
@@ -37,7 +37,7 @@ SaveForm::SaveForm() {
     for (int index = 0; index < 4; ++index) {
         Image1[index] = new ImageControl(this);
         if (index > 0) {
-            Image1[index]->setPicture(ui::BuiltInPicture(frames[index], kFramePixels));
+            Image1[index]->setPicture(ui::builtInPicture(frames[index], kFramePixels));
             Image1[index]->hide();
         }
     }
@@ -45,7 +45,7 @@ SaveForm::SaveForm() {
 
     // The card's stamp, under the buttons.
     MailIDCT = new ImageControl(this);
-    MailIDCT->setPicture(ui::BuiltInPicture(QStringLiteral("timecard_stamp"), QSize(80, 48)));
+    MailIDCT->setPicture(ui::builtInPicture(QStringLiteral("timecard_stamp"), QSize(80, 48)));
     MailIDCT->moveTwips(1860, 1320);
 
     const std::array<QString, 2> captions{QStringLiteral("しましょう。"),

@@ -26,7 +26,7 @@ struct SavedPoint {
 // What a save point stores: its resume code and the candidates decided by then, 0 for the
 // others; nothing for an unknown scene or an undecided route.
 std::optional<SavedPoint> savedPoint(const QString& scene) {
-    const std::optional<ResumePoint> point = ResumePointForScene(scene, RouteBranch);
+    const std::optional<ResumePoint> point = resumePointForScene(scene, RouteBranch);
     if (!point)
         return std::nullopt;
     const auto decided = [&](int candidate) {
@@ -40,7 +40,7 @@ const std::array<QString, 3> kSaveKeys{Key::FormColor, Key::FormLocate1, Key::Fo
 // Tells the player the save did not reach the file; true when they want to try again.
 bool askToRetry(platform::StoreProblem problem) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Quorvin SaveForm"),
-                    StoreProblemText(problem) +
+                    storeProblemText(problem) +
                         QStringLiteral("\nここまでのお仕事は記録できませんでした。前回の記録は"
                                        "そのまま残っています。"));
     box.setTextFormat(Qt::PlainText);
@@ -55,20 +55,20 @@ bool askToRetry(platform::StoreProblem problem) {
 // the file as it was; if the player goes on without saving, the unwritten keys are dropped so
 // a later write cannot store this save after all.
 void storeSavePoint(const SavedPoint& point) {
-    platform::BackUpSettings(kSettingsApp);
+    platform::backUpSettings(kSettingsApp);
     const std::array<QString, 3> values{point.resumeCode, QString::number(point.firstCandidate),
                                         QString::number(point.secondCandidate)};
     for (;;) {
         for (std::size_t index = 0; index < kSaveKeys.size(); ++index)
-            WriteKey(kSaveKeys[index], values[index]);
-        const platform::StoreProblem problem = platform::SaveSettingsNow(kSettingsApp);
+            writeKey(kSaveKeys[index], values[index]);
+        const platform::StoreProblem problem = platform::saveSettingsNow(kSettingsApp);
         if (problem == platform::StoreProblem::None)
             return;
         if (!askToRetry(problem))
             break;
     }
     for (const QString& key : kSaveKeys)
-        platform::ForgetUnsavedSetting(kSettingsApp, kSettingsSection, key);
+        platform::forgetUnsavedSetting(kSettingsApp, kSettingsSection, key);
 }
 
 } // namespace

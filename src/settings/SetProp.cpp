@@ -27,11 +27,11 @@ const std::array<QString, 3> kSiblingSections{QStringLiteral("Orbelle"), QString
                                               QStringLiteral("Orbelle3")};
 
 QString firstName(const QString& ownKey, const QString& siblingKey, const QString& placeholder) {
-    QString name = QVN::ReadKey(ownKey);
+    QString name = QVN::readKey(ownKey);
     for (const QString& section : kSiblingSections) {
         if (!name.isEmpty())
             break;
-        name = platform::GetSetting(QVN::kSettingsApp, section, siblingKey);
+        name = platform::getSetting(QVN::kSettingsApp, section, siblingKey);
     }
     return name.isEmpty() ? placeholder : name;
 }
@@ -45,10 +45,10 @@ void showHelpPage(QWidget* parent, const QStringList& lines) {
 
 } // namespace
 
-SetProp::SetProp() : m_background(ui::BuiltInPicture(kBackground, kClientPixels)) {
+SetProp::SetProp() : m_background(ui::builtInPicture(kBackground, kClientPixels)) {
     setWindowTitle(QStringLiteral("Quorvin ゲーム設定"));
     setClientSizeTwips(5625, 4515);
-    setFont(ui::GameFont(9));
+    setFont(ui::gameFont(9));
 
     struct Caption {
         int index;
@@ -60,7 +60,7 @@ SetProp::SetProp() : m_background(ui::BuiltInPicture(kBackground, kClientPixels)
                                    Caption{2, "あなたの現在の勤め先の名称", 1320, 2895},
                                    Caption{3, "ゲームの舞台となる会社の名称", 2160, 2895}}) {
         QLabel* label = new QLabel(QString::fromUtf8(caption.text), this);
-        label->setFont(ui::GameFont(9, true));
+        label->setFont(ui::gameFont(9, true));
         placeTwips(*label, 2280, caption.topTwips, caption.widthTwips, 255);
         Label1[caption.index] = label;
     }
@@ -96,17 +96,17 @@ SetProp::SetProp() : m_background(ui::BuiltInPicture(kBackground, kClientPixels)
 void SetProp::LoadProp() {
     Text1->setText(firstName(QVN::Key::Myouji, QVN::Key::SavedMyouji, QStringLiteral("苗字")));
     Text2->setText(firstName(QVN::Key::Namae, QVN::Key::SavedNamae, QStringLiteral("名前")));
-    Text3->setText(QVN::ReadKey(QVN::Key::OldCompany));
-    Text4->setText(QVN::ReadKey(QVN::Key::NewCompany));
+    Text3->setText(QVN::readKey(QVN::Key::OldCompany));
+    Text4->setText(QVN::readKey(QVN::Key::NewCompany));
     QVN::PlayerFamilyName = Text1->text();
     QVN::PlayerGivenName = Text2->text();
 }
 
 void SetProp::SaveProp() {
-    QVN::WriteKey(QVN::Key::Myouji, Text1->text());
-    QVN::WriteKey(QVN::Key::Namae, Text2->text());
-    QVN::WriteKey(QVN::Key::OldCompany, Text3->text());
-    QVN::WriteKey(QVN::Key::NewCompany, Text4->text());
+    QVN::writeKey(QVN::Key::Myouji, Text1->text());
+    QVN::writeKey(QVN::Key::Namae, Text2->text());
+    QVN::writeKey(QVN::Key::OldCompany, Text3->text());
+    QVN::writeKey(QVN::Key::NewCompany, Text4->text());
     QVN::PlayerFamilyName = Text1->text();
     QVN::PlayerGivenName = Text2->text();
     TR_Midi::CloseMidi();
@@ -119,7 +119,7 @@ void SetProp::Form_Load() {
     TR_Midi::KeepMidiPlaying();
     LoadProp();
     updateStartButton();
-    const double resumeCode = platform::Val(QVN::ReadKey(QVN::Key::FormColor));
+    const double resumeCode = platform::val(QVN::readKey(QVN::Key::FormColor));
     if (resumeCode < 100 || resumeCode > 999) {
         Command2[1]->hide();
         Command2[0]->setText(QStringLiteral("決 定"));
@@ -127,7 +127,7 @@ void SetProp::Form_Load() {
 }
 
 void SetProp::Form_QueryUnload(bool&) {
-    EndOnPlayerClose();
+    endOnPlayerClose();
 }
 
 void SetProp::Command1_Click() {
@@ -160,13 +160,13 @@ void SetProp::Command2_Click(int Index) {
     Text1->setFocus();
     SaveProp();
     if (Index == 1) {
-        QVN::SavedScene = QVN::ReadKey(QVN::Key::FormColor);
+        QVN::SavedScene = QVN::readKey(QVN::Key::FormColor);
         QVN::CandidateHeroine[1] =
-            platform::ToInt16(platform::Val(QVN::ReadKey(QVN::Key::FormLocate1)));
+            platform::toInt16(platform::val(QVN::readKey(QVN::Key::FormLocate1)));
         QVN::CandidateHeroine[2] =
-            platform::ToInt16(platform::Val(QVN::ReadKey(QVN::Key::FormLocate2)));
-        if (platform::Val(QVN::SavedScene) > 990)
-            platform::EndProgram();
+            platform::toInt16(platform::val(QVN::readKey(QVN::Key::FormLocate2)));
+        if (platform::val(QVN::SavedScene) > 990)
+            platform::endProgram();
         QVN::CurrentMidi.clear();
     }
     SharedForm<SetProp>::Unload();

@@ -23,9 +23,9 @@ void showBox(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
 
 } // namespace
 
-QString StoreProblemText(platform::StoreProblem problem) {
+QString storeProblemText(platform::StoreProblem problem) {
     using platform::StoreProblem;
-    const QString file = shown(platform::SettingsFilePath(kSettingsApp));
+    const QString file = shown(platform::settingsFilePath(kSettingsApp));
     const QString folder = shown(QFileInfo(file).absolutePath());
     switch (problem) {
     case StoreProblem::None:
@@ -60,9 +60,9 @@ QString StoreProblemText(platform::StoreProblem problem) {
     return QStringLiteral("セーブファイル「%1」に書き込めませんでした。").arg(file);
 }
 
-void TellDamagedStore(QWidget* parent) {
+void tellDamagedStore(QWidget* parent) {
     static QString told;
-    const QString copy = platform::DamagedSettingsCopy(kSettingsApp);
+    const QString copy = platform::damagedSettingsCopy(kSettingsApp);
     if (copy.isEmpty() || copy == told)
         return;
     told = copy;
@@ -70,11 +70,11 @@ void TellDamagedStore(QWidget* parent) {
             QStringLiteral("セーブファイル「%1」の一部が壊れていて、すべては読み込めませんでした。"
                            "\n元のファイルは「%2」として残してあります。\n読み込めた内容で"
                            "ゲームを続けます。")
-                .arg(shown(platform::SettingsFilePath(kSettingsApp)), shown(copy)));
+                .arg(shown(platform::settingsFilePath(kSettingsApp)), shown(copy)));
 }
 
-void TellStoreProblem(QWidget* parent, platform::StoreProblem problem, const QString& outcome) {
-    showBox(parent, QMessageBox::Warning, StoreProblemText(problem) + QLatin1Char('\n') + outcome);
+void tellStoreProblem(QWidget* parent, platform::StoreProblem problem, const QString& outcome) {
+    showBox(parent, QMessageBox::Warning, storeProblemText(problem) + QLatin1Char('\n') + outcome);
 }
 
 } // namespace QVN

@@ -11,13 +11,13 @@ class QWidget;
 namespace QVN {
 
 // Which file and why, in the player's words.
-QString StoreProblemText(platform::StoreProblem problem);
+QString storeProblemText(platform::StoreProblem problem);
 
 // Tells the player once per run that the store file did not read whole, where the damaged file
 // was kept, and that play goes on with what could be read. Nothing when it read whole.
-void TellDamagedStore(QWidget* parent);
+void tellDamagedStore(QWidget* parent);
 
 // Shows why the store cannot be used, followed by what that means for the player.
-void TellStoreProblem(QWidget* parent, platform::StoreProblem problem, const QString& outcome);
+void tellStoreProblem(QWidget* parent, platform::StoreProblem problem, const QString& outcome);
 
 } // namespace QVN

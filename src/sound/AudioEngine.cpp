@@ -19,11 +19,11 @@ std::unique_ptr<AudioEngine>& installed() {
 
 } // namespace
 
-AudioEngine& Engine() {
+AudioEngine& engine() {
     return *installed();
 }
 
-void InstallEngine(std::unique_ptr<AudioEngine> engine) {
+void installEngine(std::unique_ptr<AudioEngine> engine) {
     installed() = engine ? std::move(engine) : std::make_unique<SilentEngine>();
 }
 

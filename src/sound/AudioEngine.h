@@ -32,7 +32,7 @@ public:
 };
 
 // The engine in use. Until one is installed a silent engine answers (nothing plays).
-AudioEngine& Engine();
-void InstallEngine(std::unique_ptr<AudioEngine> engine);
+AudioEngine& engine();
+void installEngine(std::unique_ptr<AudioEngine> engine);
 
 } // namespace sound

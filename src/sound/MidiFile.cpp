@@ -176,11 +176,11 @@ void collectInstruments(QByteArrayView track, std::vector<Instrument>& instrumen
 
 } // namespace
 
-Instrument DefaultInstrument(int channel) {
+Instrument defaultInstrument(int channel) {
     return {channel % 16 == DrumChannel ? DrumBank : 0, 0};
 }
 
-std::optional<int> MidiDivision(const QByteArray& file) {
+std::optional<int> midiDivision(const QByteArray& file) {
     if (file.size() < ChunkHeaderBytes + HeaderDataBytes || !file.startsWith("MThd"))
         return std::nullopt;
     const std::uint32_t headerLength = bigEndian(file, 4, 4);
@@ -195,8 +195,8 @@ std::optional<int> MidiDivision(const QByteArray& file) {
     return division;
 }
 
-std::optional<double> MidiLengthMs(const QByteArray& file) {
-    const std::optional<int> division = MidiDivision(file);
+std::optional<double> midiLengthMs(const QByteArray& file) {
+    const std::optional<int> division = midiDivision(file);
     if (!division)
         return std::nullopt;
     const auto tracks = trackChunks(file);
@@ -215,9 +215,9 @@ std::optional<double> MidiLengthMs(const QByteArray& file) {
     return ticksToMs(endTick, tempos, *division);
 }
 
-std::vector<Instrument> MidiInstruments(const QByteArray& file) {
+std::vector<Instrument> midiInstruments(const QByteArray& file) {
     std::vector<Instrument> instruments;
-    if (!MidiDivision(file))
+    if (!midiDivision(file))
         return instruments;
     const auto tracks = trackChunks(file);
     ChannelStarts starts;
@@ -226,7 +226,7 @@ std::vector<Instrument> MidiInstruments(const QByteArray& file) {
     // A channel that plays before any program change sounds with its power-on instrument.
     for (std::size_t channel = 0; channel < starts.firstNote.size(); ++channel) {
         if (starts.firstNote[channel] < starts.firstProgram[channel])
-            addOnce(instruments, DefaultInstrument(int(channel)));
+            addOnce(instruments, defaultInstrument(int(channel)));
     }
     return instruments;
 }

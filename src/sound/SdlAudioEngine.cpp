@@ -52,7 +52,7 @@ bool SdlAudioEngine::playMidiFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         return false;
     Piece piece{file.readAll()};
-    const std::optional<int> division = MidiDivision(piece.bytes);
+    const std::optional<int> division = midiDivision(piece.bytes);
     if (!division)
         return false;
     piece.divisionTicks = *division;
@@ -69,7 +69,7 @@ bool SdlAudioEngine::playMidiFile(const QString& path) {
 bool SdlAudioEngine::startPiece(const Piece& piece) {
     if (!m_synth)
         return false;
-    m_synth->prepareFor(MidiInstruments(piece.bytes));
+    m_synth->prepareFor(midiInstruments(piece.bytes));
     AudioOutput::Lock lock(*m_output);
     m_player.reset(new_fluid_player(m_synth->get()));
     if (fluid_player_add_mem(m_player.get(), piece.bytes.constData(),

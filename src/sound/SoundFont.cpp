@@ -5,7 +5,7 @@
 
 namespace sound {
 
-QString FindSoundFont(const QString& playerChoice, const QString& soundsFolder) {
+QString findSoundFont(const QString& playerChoice, const QString& soundsFolder) {
     const QDir sounds(soundsFolder);
     const QStringList candidates{qEnvironmentVariable("QUORVIN_SOUNDFONT"),
                                  playerChoice,

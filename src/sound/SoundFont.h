@@ -8,7 +8,7 @@ namespace sound {
 // $QUORVIN_SOUNDFONT; the player's choice; the distribution's default General MIDI SoundFont
 // (Debian's default-GM.sf2 and default-GM.sf3 alternatives); FluidR3_GM; the small TimGM6mb.
 // Empty when none is installed. The system's sounds folder can be given, for tests.
-QString FindSoundFont(const QString& playerChoice = {},
+QString findSoundFont(const QString& playerChoice = {},
                       const QString& soundsFolder = QStringLiteral("/usr/share/sounds"));
 
 } // namespace sound

@@ -21,7 +21,7 @@ QStringList soundFontFolders() {
 
 } // namespace
 
-QStringList InstalledSoundFonts() {
+QStringList installedSoundFonts() {
     QStringList found;
     QStringList seen;
     auto add = [&](const QString& path) {
@@ -31,7 +31,7 @@ QStringList InstalledSoundFonts() {
         seen << target;
         found << path;
     };
-    add(FindSoundFont());
+    add(findSoundFont());
     for (const QString& folder : soundFontFolders()) {
         const QDir directory(folder);
         for (const QString& name : directory.entryList(

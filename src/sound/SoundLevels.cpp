@@ -13,21 +13,21 @@ bool& muted() {
 
 } // namespace
 
-void ApplyVolumes(int musicVolumeDb, int effectsVolumeDb) {
-    Engine().setLevels(QVN::VolumeGain(musicVolumeDb), QVN::VolumeGain(effectsVolumeDb));
+void applyVolumes(int musicVolumeDb, int effectsVolumeDb) {
+    engine().setLevels(QVN::volumeGain(musicVolumeDb), QVN::volumeGain(effectsVolumeDb));
 }
 
-void ToggleMute() {
+void toggleMute() {
     muted() = !muted();
-    Engine().setMuted(muted());
+    engine().setMuted(muted());
 }
 
-bool IsMuted() {
+bool isMuted() {
     return muted();
 }
 
-void SetSoundPaused(bool paused) {
-    Engine().setPaused(paused);
+void setSoundPaused(bool paused) {
+    engine().setPaused(paused);
 }
 
 } // namespace sound

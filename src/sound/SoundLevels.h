@@ -5,12 +5,12 @@
 namespace sound {
 
 // Sets the music and effect volumes (in dB, as the options hold them) on the engine in use.
-void ApplyVolumes(int musicVolumeDb, int effectsVolumeDb);
+void applyVolumes(int musicVolumeDb, int effectsVolumeDb);
 
-void ToggleMute();
-bool IsMuted();
+void toggleMute();
+bool isMuted();
 
 // Holds the sound while no window of the game can be seen; the music resumes where it was.
-void SetSoundPaused(bool paused);
+void setSoundPaused(bool paused);
 
 } // namespace sound

@@ -52,7 +52,7 @@ Synthesizer::Synthesizer(double sampleRateHz) {
     // Linear interpolation costs a third of the default fourth-order one; with these samples
     // the difference stays some 45 dB below the music.
     fluid_synth_set_interp_method(m_synth.get(), -1, FLUID_INTERP_LINEAR);
-    const QString soundFont = FindSoundFont(QVN::CurrentOptions().soundFont);
+    const QString soundFont = findSoundFont(QVN::currentOptions().soundFont);
     // No preset reset: it would select the piano on every channel and so load its samples,
     // which most pieces never play.
     if (!soundFont.isEmpty())
@@ -78,7 +78,7 @@ void Synthesizer::prepareFor(const std::vector<Instrument>& instruments) {
         fluid_synth_cc(synth, channel, ResetControllers, 0);
         fluid_synth_cc(synth, channel, Volume, DefaultVolume);
         fluid_synth_cc(synth, channel, Pan, CentrePan);
-        const Instrument standard = DefaultInstrument(channel);
+        const Instrument standard = defaultInstrument(channel);
         if (hasSoundFont() &&
             std::find(instruments.begin(), instruments.end(), standard) != instruments.end()) {
             fluid_synth_bank_select(synth, channel, standard.bank);

@@ -4,6 +4,6 @@
 // SDL's dummy driver keeps real-time pace and the music "plays" silently.
 namespace sound {
 
-void StartSystemAudio();
+void startSystemAudio();
 
 } // namespace sound

@@ -33,7 +33,7 @@ PieceTime& openPiece() {
 double allowedLengthMs(const QString& path) {
     QFile file(path);
     const std::optional<double> length =
-        file.open(QIODevice::ReadOnly) ? sound::MidiLengthMs(file.readAll()) : std::nullopt;
+        file.open(QIODevice::ReadOnly) ? sound::midiLengthMs(file.readAll()) : std::nullopt;
     return length ? *length + kLengthRoomMs : std::numeric_limits<double>::infinity();
 }
 
@@ -43,13 +43,13 @@ void PlayMidi(const QString& name) {
     CloseMidi();
     if (name.isEmpty())
         return;
-    const QString path = platform::GameFilePath(name);
-    openPiece() = {platform::PacedClockMs(), allowedLengthMs(path)};
-    sound::Engine().playMidiFile(path);
+    const QString path = platform::gameFilePath(name);
+    openPiece() = {platform::pacedClockMs(), allowedLengthMs(path)};
+    sound::engine().playMidiFile(path);
 }
 
 void CloseMidi() {
-    sound::Engine().closeMidi();
+    sound::engine().closeMidi();
 }
 
 void KeepMidiPlaying() {
@@ -58,22 +58,22 @@ void KeepMidiPlaying() {
 }
 
 bool IsMidiPlaying() {
-    return sound::Engine().midiPlaying();
+    return sound::engine().midiPlaying();
 }
 
-bool MidiPlayingWithin(int ceilingMs) {
-    const double playedMs = platform::PacedClockMs() - openPiece().startedMs;
+bool midiPlayingWithin(int ceilingMs) {
+    const double playedMs = platform::pacedClockMs() - openPiece().startedMs;
     return IsMidiPlaying() &&
            playedMs < std::min(openPiece().lengthMs, static_cast<double>(ceilingMs));
 }
 
-void WaitForMidiEnd(int ceilingMs) {
-    while (MidiPlayingWithin(ceilingMs))
+void waitForMidiEnd(int ceilingMs) {
+    while (midiPlayingWithin(ceilingMs))
         platform::Sleep(kWaitStepMs);
 }
 
 std::int32_t GetMidiPosition() {
-    return sound::Engine().midiPositionSixteenths();
+    return sound::engine().midiPositionSixteenths();
 }
 
 } // namespace TR_Midi

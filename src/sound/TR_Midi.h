@@ -15,9 +15,9 @@ bool IsMidiPlaying();
 // IsMidiPlaying, but no longer than the piece's own length as read from its file (with room
 // for the last notes) nor than ceilingMs since PlayMidi: a damaged file with an endless pause
 // must not hold a wait for the music to end.
-bool MidiPlayingWithin(int ceilingMs);
-// Waits, with the windows responsive, while MidiPlayingWithin(ceilingMs).
-void WaitForMidiEnd(int ceilingMs);
+bool midiPlayingWithin(int ceilingMs);
+// Waits, with the windows responsive, while midiPlayingWithin(ceilingMs).
+void waitForMidiEnd(int ceilingMs);
 // Position in sixteenth notes from the start of the piece; 0 with nothing open.
 std::int32_t GetMidiPosition();
 

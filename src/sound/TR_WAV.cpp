@@ -7,7 +7,7 @@ namespace TR_WAV {
 
 void PlayWave(const QString& name) {
     if (!name.isEmpty())
-        sound::Engine().playWave(platform::GameFilePath(name));
+        sound::engine().playWave(platform::gameFilePath(name));
 }
 
 } // namespace TR_WAV

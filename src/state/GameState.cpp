@@ -2,7 +2,7 @@
 
 namespace QVN {
 
-void ResetGameState() {
+void resetGameState() {
     CurrentMidi.clear();
     MessageAdvanced = 0;
     ChoiceResult = 0;

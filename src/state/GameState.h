@@ -5,7 +5,7 @@
 #include <cstdint>
 
 // The shared state of module QVN: every variable that outlives a procedure. All start as zero
-// or empty text; ResetGameState puts them back (tests use it between runs).
+// or empty text; resetGameState puts them back (tests use it between runs).
 namespace QVN {
 
 using Int16 = std::int16_t;
@@ -61,6 +61,6 @@ inline Int16 KaraokeSlot = 0;
 inline Int16 KaraokeMark = 0;
 inline QString KaraokeInput;
 
-void ResetGameState();
+void resetGameState();
 
 } // namespace QVN

@@ -23,11 +23,11 @@ const QStringList kPaceNames{QStringLiteral("normal"), QStringLiteral("fast"),
                              QStringLiteral("instant")};
 
 QString read(const QString& key) {
-    return platform::GetSetting(kSettingsApp, kOptionsSection, key).trimmed();
+    return platform::getSetting(kSettingsApp, kOptionsSection, key).trimmed();
 }
 
 void write(const QString& key, const QString& value) {
-    platform::SaveSetting(kSettingsApp, kOptionsSection, key, value);
+    platform::saveSetting(kSettingsApp, kOptionsSection, key, value);
 }
 
 // A whole number in [lowest, highest], else the fallback: the options are written by us, so
@@ -45,7 +45,7 @@ int readVolume(const QString& key) {
 
 } // namespace
 
-PlayerOptions LoadPlayerOptions() {
+PlayerOptions loadPlayerOptions() {
     PlayerOptions options;
     const QString scale = read(OptionKey::StageScale);
     if (scale != QStringLiteral("auto"))
@@ -61,7 +61,7 @@ PlayerOptions LoadPlayerOptions() {
     return options;
 }
 
-void SavePlayerOptions(const PlayerOptions& options) {
+void savePlayerOptions(const PlayerOptions& options) {
     write(OptionKey::StageScale, options.stageScale == kAutomaticScale
                                      ? QStringLiteral("auto")
                                      : QString::number(options.stageScale));
@@ -80,15 +80,15 @@ PlayerOptions& current() {
 }
 } // namespace
 
-const PlayerOptions& CurrentOptions() {
+const PlayerOptions& currentOptions() {
     return current();
 }
 
-void SetCurrentOptions(const PlayerOptions& options) {
+void setCurrentOptions(const PlayerOptions& options) {
     current() = options;
 }
 
-float VolumeGain(int volumeDb) {
+float volumeGain(int volumeDb) {
     if (volumeDb <= kSilentDb)
         return 0.0f;
     return static_cast<float>(std::pow(10.0, volumeDb / 20.0));

@@ -36,14 +36,14 @@ struct PlayerOptions {
     bool operator==(const PlayerOptions&) const = default;
 };
 
-PlayerOptions LoadPlayerOptions();
-void SavePlayerOptions(const PlayerOptions& options);
+PlayerOptions loadPlayerOptions();
+void savePlayerOptions(const PlayerOptions& options);
 
 // The options this run plays with: loaded once at start, defaults until then.
-const PlayerOptions& CurrentOptions();
-void SetCurrentOptions(const PlayerOptions& options);
+const PlayerOptions& currentOptions();
+void setCurrentOptions(const PlayerOptions& options);
 
 // The amplitude factor of a volume: 1 at 0 dB, 0 when silent.
-float VolumeGain(int volumeDb);
+float volumeGain(int volumeDb);
 
 } // namespace QVN

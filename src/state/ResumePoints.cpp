@@ -25,13 +25,13 @@ template <typename Matches> std::optional<ResumePoint> findPoint(Matches matches
 
 } // namespace
 
-std::optional<ResumePoint> ResumePointForScene(const QString& scene, Int16 routeBranch) {
+std::optional<ResumePoint> resumePointForScene(const QString& scene, Int16 routeBranch) {
     return findPoint([&](const ResumePoint& point) {
         return point.scene == scene && (point.routeBranch == 0 || point.routeBranch == routeBranch);
     });
 }
 
-std::optional<ResumePoint> ResumePointForCode(const QString& code) {
+std::optional<ResumePoint> resumePointForCode(const QString& code) {
     return findPoint([&](const ResumePoint& point) { return point.code == code; });
 }
 

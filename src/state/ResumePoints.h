@@ -22,8 +22,8 @@ struct ResumePoint {
 
 // The point a save scene stores on the route taken; none for an unknown scene, or for the
 // middle chapter's save before a route is decided.
-std::optional<ResumePoint> ResumePointForScene(const QString& scene, Int16 routeBranch);
+std::optional<ResumePoint> resumePointForScene(const QString& scene, Int16 routeBranch);
 // The point a stored resume code names; none for anything else.
-std::optional<ResumePoint> ResumePointForCode(const QString& code);
+std::optional<ResumePoint> resumePointForCode(const QString& code);
 
 } // namespace QVN

@@ -30,9 +30,9 @@ inline const QString SavedNamae = QStringLiteral("SavedNamae");
 inline const QString LaunchToken = QStringLiteral("YSYS");
 
 // Read, write and delete in section "Quorvin" of application "Tervo".
-QString ReadKey(const QString& key);
-void WriteKey(const QString& key, const QString& value);
-void DeleteKey(const QString& key);
+QString readKey(const QString& key);
+void writeKey(const QString& key, const QString& value);
+void deleteKey(const QString& key);
 
 // Seen endings: the stored number minus 624 is a bit set, bit (n - 1) for heroine n.
 inline constexpr int kFormSizeBase = 624;
@@ -40,14 +40,14 @@ inline constexpr int kHeroineCount = 8;
 
 // The bit set of seen endings held by a stored FormSize text. Missing, non-numeric, below 624
 // or too large for a 16-bit integer reads as none seen; only the eight heroine bits count.
-int SeenEndings(const QString& storedFormSize);
-bool EndingSeen(int seenEndings, int heroine);
+int seenEndings(const QString& storedFormSize);
+bool endingSeen(int seenEndings, int heroine);
 
 // The text to store after recording heroine n (1 to 8) as seen.
-QString FormSizeWithHeroine(const QString& storedFormSize, int heroine);
+QString formSizeWithHeroine(const QString& storedFormSize, int heroine);
 
 // Adds heroine n to the key FormSize.
-void RecordEndingSeen(int heroine);
+void recordEndingSeen(int heroine);
 
 // The stage of the next office board game, in the key SceneID.
 void SaveSceneID(std::int16_t& stage);

@@ -20,7 +20,7 @@ QPointer<BacklogView>& openView() {
 
 } // namespace
 
-void RecordLine(const QString& shownText) {
+void recordLine(const QString& shownText) {
     if (shownText.isEmpty())
         return;
     QString line = shownText;
@@ -30,21 +30,21 @@ void RecordLine(const QString& shownText) {
         lines().pop_front();
 }
 
-const std::deque<QString>& BacklogLines() {
+const std::deque<QString>& backlogLines() {
     return lines();
 }
 
-void ClearBacklog() {
+void clearBacklog() {
     lines().clear();
 }
 
-void OpenBacklog(QWidget& window) {
-    if (BacklogOpen() || lines().empty())
+void openBacklog(QWidget& window) {
+    if (backlogOpen() || lines().empty())
         return;
     openView() = new BacklogView(window);
 }
 
-bool BacklogOpen() {
+bool backlogOpen() {
     return !openView().isNull();
 }
 

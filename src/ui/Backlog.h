@@ -11,13 +11,13 @@ namespace ui {
 
 inline constexpr std::size_t kBacklogLines = 200;
 
-void RecordLine(const QString& shownText);
-const std::deque<QString>& BacklogLines();
-void ClearBacklog();
+void recordLine(const QString& shownText);
+const std::deque<QString>& backlogLines();
+void clearBacklog();
 
 // Opens the view over the window (the message window); nothing when it is open already.
-void OpenBacklog(QWidget& window);
-bool BacklogOpen();
+void openBacklog(QWidget& window);
+bool backlogOpen();
 
 class BacklogView : public QPlainTextEdit {
     Q_OBJECT

@@ -6,10 +6,10 @@
 
 namespace ui {
 
-QPixmap BuiltInPicture(const QString& name, QSize placeholderSize) {
+QPixmap builtInPicture(const QString& name, QSize placeholderSize) {
     const QImage picture(QStringLiteral(":/builtin/") + name + QStringLiteral(".png"));
     if (!picture.isNull())
-        return EnlargedToStageScale(picture);
+        return enlargedToStageScale(picture);
     QPixmap placeholder(placeholderSize);
     placeholder.fill(QColor(0xC0, 0xC0, 0xC0));
     QPainter painter(&placeholder);

@@ -10,6 +10,6 @@ namespace ui {
 
 // The named built-in picture. A name without a picture yields a plain placeholder of the given
 // size, so that a window never shows a hole.
-QPixmap BuiltInPicture(const QString& name, QSize placeholderSize = QSize(32, 32));
+QPixmap builtInPicture(const QString& name, QSize placeholderSize = QSize(32, 32));
 
 } // namespace ui

@@ -5,7 +5,7 @@
 
 namespace ui {
 
-void SetColours(QWidget& widget, const QColor& back, const QColor& fore) {
+void setColours(QWidget& widget, const QColor& back, const QColor& fore) {
     QPalette palette = widget.palette();
     palette.setColor(QPalette::Window, back);
     if (fore.isValid())

@@ -7,6 +7,6 @@ class QWidget;
 namespace ui {
 
 // Fills the widget with a back colour of its own; with a fore colour, its text takes that too.
-void SetColours(QWidget& widget, const QColor& back, const QColor& fore = QColor());
+void setColours(QWidget& widget, const QColor& back, const QColor& fore = QColor());
 
 } // namespace ui

@@ -40,12 +40,12 @@ QPointer<Backdrop>& backdrop() {
 
 } // namespace
 
-bool IsFullScreen() {
+bool isFullScreen() {
     return !backdrop().isNull();
 }
 
-void SetFullScreen(bool on) {
-    if (on == IsFullScreen())
+void setFullScreen(bool on) {
+    if (on == isFullScreen())
         return;
     if (!on) {
         backdrop()->close();
@@ -60,8 +60,8 @@ void SetFullScreen(bool on) {
     backdrop()->raiseGameWindows();
 }
 
-void ToggleFullScreen() {
-    SetFullScreen(!IsFullScreen());
+void toggleFullScreen() {
+    setFullScreen(!isFullScreen());
 }
 
 } // namespace ui

@@ -4,8 +4,8 @@
 // are placed, centred as always; leaving takes the backdrop away and nothing else moves.
 namespace ui {
 
-bool IsFullScreen();
-void SetFullScreen(bool on);
-void ToggleFullScreen();
+bool isFullScreen();
+void setFullScreen(bool on);
+void toggleFullScreen();
 
 } // namespace ui

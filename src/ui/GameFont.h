@@ -5,7 +5,7 @@
 namespace ui {
 
 // The game's proportional gothic face at the given size (IPAPGothic stands in for it).
-inline QFont GameFont(double pointSize, bool bold = false) {
+inline QFont gameFont(double pointSize, bool bold = false) {
     QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
     font.setPointSizeF(pointSize);
     font.setBold(bold);

@@ -6,8 +6,8 @@
 
 #include <QCloseEvent>
 
-using platform::PixelsToTwips;
-using platform::TwipsToPixels;
+using platform::pixelsToTwips;
+using platform::twipsToPixels;
 
 GameForm::GameForm(QWidget* parent) : QWidget(parent) {}
 
@@ -16,37 +16,37 @@ void GameForm::Form_QueryUnload(bool& cancel) {
 }
 
 void GameForm::setBackColor(const QColor& color) {
-    ui::SetColours(*this, color);
+    ui::setColours(*this, color);
 }
 
 void GameForm::setClientSizeTwips(int widthTwips, int heightTwips) {
-    setFixedSize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
+    setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
 }
 
 void GameForm::placeTwips(QWidget& control, int leftTwips, int topTwips, int widthTwips,
                           int heightTwips) {
-    control.setGeometry(TwipsToPixels(leftTwips), TwipsToPixels(topTwips),
-                        TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
+    control.setGeometry(twipsToPixels(leftTwips), twipsToPixels(topTwips),
+                        twipsToPixels(widthTwips), twipsToPixels(heightTwips));
 }
 
 int GameForm::leftTwips() const {
-    return PixelsToTwips(frameGeometry().x());
+    return pixelsToTwips(frameGeometry().x());
 }
 
 int GameForm::topTwips() const {
-    return PixelsToTwips(frameGeometry().y());
+    return pixelsToTwips(frameGeometry().y());
 }
 
 int GameForm::outerWidthTwips() const {
-    return PixelsToTwips(frameGeometry().width());
+    return pixelsToTwips(frameGeometry().width());
 }
 
 int GameForm::outerHeightTwips() const {
-    return PixelsToTwips(frameGeometry().height());
+    return pixelsToTwips(frameGeometry().height());
 }
 
 void GameForm::moveTwips(int leftTwips, int topTwips) {
-    move(TwipsToPixels(leftTwips), TwipsToPixels(topTwips));
+    move(twipsToPixels(leftTwips), twipsToPixels(topTwips));
 }
 
 void GameForm::setPlacement(std::function<void()> place) {
@@ -101,6 +101,6 @@ void GameForm::closeEvent(QCloseEvent* event) {
         event->accept();
 }
 
-void EndOnPlayerClose() {
-    platform::EndProgram();
+void endOnPlayerClose() {
+    platform::endProgram();
 }

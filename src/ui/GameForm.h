@@ -57,7 +57,7 @@ private:
 };
 
 // Player close of a main window ends the program (its shutdown step stops the music).
-[[noreturn]] void EndOnPlayerClose();
+[[noreturn]] void endOnPlayerClose();
 
 // The one shared instance of window W.
 template <class W> class SharedForm {
@@ -69,7 +69,7 @@ public:
         }
         return *s_instance;
     }
-    static bool IsLoaded() { return !s_instance.isNull(); }
+    static bool isLoaded() { return !s_instance.isNull(); }
     // Safe from inside the window's own handlers: the window is hidden now and deleted once
     // control is back in a wait loop; the next reference creates a fresh one.
     static void Unload() {

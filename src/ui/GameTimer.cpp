@@ -8,7 +8,7 @@ GameTimer::GameTimer(QObject* parent, int intervalMs, bool enabled) : QTimer(par
 }
 
 void GameTimer::setIntervalMs(int intervalMs) {
-    setInterval(platform::TimerInterval(intervalMs));
+    setInterval(platform::timerInterval(intervalMs));
 }
 
 void GameTimer::setEnabled(bool enabled) {

@@ -25,7 +25,7 @@ QElapsedTimer& heldSince() {
 }
 
 bool messageWindowActive() {
-    return SharedForm<MainMessage>::IsLoaded() &&
+    return SharedForm<MainMessage>::isLoaded() &&
            QApplication::activeWindow() == &SharedForm<MainMessage>::get();
 }
 
@@ -36,12 +36,12 @@ Qt::KeyboardModifiers modifiers() {
 
 } // namespace
 
-void SetModifierSource(ModifierSource source) {
+void setModifierSource(ModifierSource source) {
     modifierSource() = source;
     heldSince().invalidate();
 }
 
-bool CtrlHeld() {
+bool ctrlHeld() {
     const bool held = messageWindowActive() && modifiers().testFlag(Qt::ControlModifier);
     if (!held)
         heldSince().invalidate();
@@ -50,18 +50,18 @@ bool CtrlHeld() {
     return held;
 }
 
-bool SkippingHeld() {
-    return CtrlHeld() && heldSince().elapsed() >= platform::TimerInterval(kHoldBeforeSkipMs);
+bool skippingHeld() {
+    return ctrlHeld() && heldSince().elapsed() >= platform::timerInterval(kHoldBeforeSkipMs);
 }
 
 HeldCtrlSkip::HeldCtrlSkip() {
     // The ticks only wake the wait, which then asks advances().
-    m_poll.start(platform::TimerInterval(kPollMs));
+    m_poll.start(platform::timerInterval(kPollMs));
     m_shown.start();
 }
 
 bool HeldCtrlSkip::advances() const {
-    return SkippingHeld() && m_shown.elapsed() >= platform::TimerInterval(kSkippedLineMs);
+    return skippingHeld() && m_shown.elapsed() >= platform::timerInterval(kSkippedLineMs);
 }
 
 } // namespace ui

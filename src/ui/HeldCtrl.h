@@ -13,13 +13,13 @@ namespace ui {
 // Where the state of the modifier keys comes from; tests put a fake keyboard in. nullptr
 // restores the real one.
 using ModifierSource = Qt::KeyboardModifiers (*)();
-void SetModifierSource(ModifierSource source);
+void setModifierSource(ModifierSource source);
 
 // Ctrl is down while the message window is the active window.
-bool CtrlHeld();
+bool ctrlHeld();
 
 // Ctrl has been held longer than a single press lasts: the player is skipping.
-bool SkippingHeld();
+bool skippingHeld();
 
 // Lives for one line's wait and keeps asking the keyboard meanwhile.
 class HeldCtrlSkip {

@@ -3,8 +3,8 @@
 #include "platform/Screen.h"
 #include "ui/PictureFiles.h"
 
-using platform::PixelsToTwips;
-using platform::TwipsToPixels;
+using platform::pixelsToTwips;
+using platform::twipsToPixels;
 
 ImageControl::ImageControl(QWidget* parent) : QLabel(parent) {
     setAttribute(Qt::WA_TranslucentBackground);
@@ -12,8 +12,8 @@ ImageControl::ImageControl(QWidget* parent) : QLabel(parent) {
     resize(0, 0);
 }
 
-void ImageControl::LoadPicture(const QString& key) {
-    setPicture(ui::LoadPicture(key));
+void ImageControl::loadPicture(const QString& key) {
+    setPicture(ui::loadPicture(key));
     m_key = key;
 }
 
@@ -25,13 +25,13 @@ void ImageControl::setPicture(const QPixmap& picture) {
 }
 
 void ImageControl::moveTwips(int leftTwips, int topTwips) {
-    move(TwipsToPixels(leftTwips), TwipsToPixels(topTwips));
+    move(twipsToPixels(leftTwips), twipsToPixels(topTwips));
 }
 
 int ImageControl::leftTwips() const {
-    return PixelsToTwips(x());
+    return pixelsToTwips(x());
 }
 
 int ImageControl::topTwips() const {
-    return PixelsToTwips(y());
+    return pixelsToTwips(y());
 }

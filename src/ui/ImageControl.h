@@ -12,10 +12,10 @@ public:
     explicit ImageControl(QWidget* parent);
 
     // Loads the picture file key + ".p42"; the empty key (or a missing file) clears it.
-    void LoadPicture(const QString& key);
+    void loadPicture(const QString& key);
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return m_picture; }
-    // The key last loaded with LoadPicture (empty after setPicture).
+    // The key last loaded with loadPicture (empty after setPicture).
     const QString& pictureKey() const { return m_key; }
 
     void moveTwips(int leftTwips, int topTwips);

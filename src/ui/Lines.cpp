@@ -28,13 +28,13 @@ MainMessage& messageWindow() {
 class AutoForward {
 public:
     AutoForward() {
-        const int seconds = CurrentOptions().autoForwardSeconds;
+        const int seconds = currentOptions().autoForwardSeconds;
         if (seconds <= 0)
             return;
         m_timer.setSingleShot(true);
-        m_timer.setInterval(platform::TimerInterval(seconds * 1000));
+        m_timer.setInterval(platform::timerInterval(seconds * 1000));
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (ui::BacklogOpen())
+            if (ui::backlogOpen())
                 m_timer.start();
             else
                 MessageAdvanced = kTrue;
@@ -50,18 +50,18 @@ private:
 void waitForPlayer() {
     MessageAdvanced = kFalse;
     messageWindow().setWaiting(MainMessage::Waiting::Line);
-    ui::RecordLine(messageWindow().Label1->text());
+    ui::recordLine(messageWindow().Label1->text());
     const AutoForward autoForward;
     const ui::HeldCtrlSkip heldCtrl;
-    platform::WaitUntil([&heldCtrl] {
-        return (MessageAdvanced != kFalse || heldCtrl.advances()) && !ui::BacklogOpen();
+    platform::waitUntil([&heldCtrl] {
+        return (MessageAdvanced != kFalse || heldCtrl.advances()) && !ui::backlogOpen();
     });
-    if (SharedForm<MainMessage>::IsLoaded())
+    if (SharedForm<MainMessage>::isLoaded())
         messageWindow().setWaiting(MainMessage::Waiting::Nothing);
 }
 
 void setMouthVisible(bool visible) {
-    if (SharedForm<MainPicture>::IsLoaded())
+    if (SharedForm<MainPicture>::isLoaded())
         SharedForm<MainPicture>::get().Face[2]->setVisible(visible);
 }
 
@@ -70,20 +70,20 @@ void setMouthVisible(bool visible) {
 // fast pace halves each phase, an instant one shows the line whole at once. Ctrl stops it after
 // the running cycle; a player skipping with Ctrl held sees no mouth at all.
 void animateMouth(qsizetype characters) {
-    const TextPace pace = CurrentOptions().textPace;
+    const TextPace pace = currentOptions().textPace;
     if (pace == TextPace::Instant)
         return;
     const int divisor = pace == TextPace::Fast ? 2 : 1;
     constexpr qsizetype kMostCycles = 60;
     const qsizetype cycles = std::min(characters / 5, kMostCycles);
-    for (qsizetype cycle = 0; cycle <= cycles && !ui::SkippingHeld(); ++cycle) {
+    for (qsizetype cycle = 0; cycle <= cycles && !ui::skippingHeld(); ++cycle) {
         setMouthVisible(true);
         platform::Sleep(100 / divisor);
-        platform::DoEvents();
+        platform::doEvents();
         setMouthVisible(false);
         platform::Sleep(120 / divisor);
-        platform::DoEvents();
-        if (SkipTalk || ui::CtrlHeld())
+        platform::doEvents();
+        if (SkipTalk || ui::ctrlHeld())
             break;
     }
 }
@@ -135,7 +135,7 @@ void AskChoice(const QString& caption1, const QString& caption2, const QString& 
     message.Label1->setText(QString());
     message.setWaiting(MainMessage::Waiting::Choice);
     ui::waitForFlag(ChoiceResult);
-    if (SharedForm<MainMessage>::IsLoaded())
+    if (SharedForm<MainMessage>::isLoaded())
         messageWindow().setWaiting(MainMessage::Waiting::Nothing);
 }
 

@@ -23,7 +23,7 @@ MainMessage::MainMessage() {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setClientSizeTwips(7305, 1500);
     setBackColor(kMessageGrey);
-    setFont(ui::GameFont(11.25));
+    setFont(ui::gameFont(11.25));
 
     Label1 = new ClickableLabel(this);
     // Lines carry the names the player typed: never read them as markup.
@@ -81,7 +81,7 @@ void MainMessage::cmdSentakusi_Click(int Index) {
 void MainMessage::Form_QueryUnload(bool&) {
     // Without its text the story cannot go on: a close asked by the system ends the game as
     // closing the stage does.
-    EndOnPlayerClose();
+    endOnPlayerClose();
 }
 
 void MainMessage::keyPressEvent(QKeyEvent* event) {
@@ -91,7 +91,7 @@ void MainMessage::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Control && event->isAutoRepeat())
         return;
     if (event->key() == Qt::Key_PageUp) {
-        ui::OpenBacklog(*this);
+        ui::openBacklog(*this);
         return;
     }
     Qt::KeyboardModifiers shift = event->modifiers();
@@ -104,6 +104,6 @@ void MainMessage::keyPressEvent(QKeyEvent* event) {
 
 void MainMessage::wheelEvent(QWheelEvent* event) {
     if (event->angleDelta().y() > 0)
-        ui::OpenBacklog(*this);
+        ui::openBacklog(*this);
     event->accept();
 }

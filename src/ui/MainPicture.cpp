@@ -29,11 +29,11 @@ MainPicture::MainPicture() {
 
 MainPicture::~MainPicture() {
     if (m_soundHeld)
-        sound::SetSoundPaused(false);
+        sound::setSoundPaused(false);
 }
 
 void MainPicture::setPicture(const QString& key) {
-    m_picture = ui::LoadPicture(key);
+    m_picture = ui::loadPicture(key);
     m_pictureKey = key;
     update();
 }
@@ -41,13 +41,13 @@ void MainPicture::setPicture(const QString& key) {
 void MainPicture::Form_Click() {
     // Clicking the picture goes on as clicking the text does, but only past a line: choices,
     // games and prompts want their own answer.
-    if (SharedForm<MainMessage>::IsLoaded() &&
+    if (SharedForm<MainMessage>::isLoaded() &&
         SharedForm<MainMessage>::get().waiting() == MainMessage::Waiting::Line)
         SharedForm<MainMessage>::get().Label1_Click();
 }
 
 void MainPicture::Form_GotFocus() {
-    if (!SharedForm<MainMessage>::IsLoaded())
+    if (!SharedForm<MainMessage>::isLoaded())
         return;
     // Activating the stage must never hide the text under it, nor keep the keys from it: the
     // keys that go on act in the message window only.
@@ -62,10 +62,10 @@ void MainPicture::Form_Resize() {
     const bool minimised = windowState() & Qt::WindowMinimized;
     if (minimised != m_soundHeld) {
         m_soundHeld = minimised;
-        sound::SetSoundPaused(minimised);
+        sound::setSoundPaused(minimised);
     }
     if (minimised) {
-        if (SharedForm<MainMessage>::IsLoaded())
+        if (SharedForm<MainMessage>::isLoaded())
             SharedForm<MainMessage>::get().hide();
     } else if (!(windowState() & Qt::WindowMaximized)) {
         QVN::LayoutWindows(*this);
@@ -74,7 +74,7 @@ void MainPicture::Form_Resize() {
 }
 
 void MainPicture::Form_QueryUnload(bool&) {
-    EndOnPlayerClose();
+    endOnPlayerClose();
 }
 
 void MainPicture::Timer1_Timer() {

@@ -20,7 +20,7 @@ class ImageControl;
 //     stage.show();
 //     SharedForm<MainMessage>::get().show();
 //     QVN::LayoutWindows(stage);
-// A sprite: Face[0]->hide(); Face[0]->moveTwips(3000, 0); Face[0]->LoadPicture("kona_1");
+// A sprite: Face[0]->hide(); Face[0]->moveTwips(3000, 0); Face[0]->loadPicture("kona_1");
 // Face[0]->show();
 class MainPicture : public GameForm {
     Q_OBJECT

@@ -14,7 +14,7 @@ constexpr int kLargestDrawnScale = 3;
 
 QImage readPicture(const QString& key) {
     // The ".p42" extension says nothing of the format: let the reader look at the content.
-    QImageReader reader(platform::PictureFilePath(key));
+    QImageReader reader(platform::pictureFilePath(key));
     reader.setDecideFormatFromContent(true);
     return reader.read();
 }
@@ -27,7 +27,7 @@ int stageScale() {
 
 } // namespace
 
-QPixmap LoadPicture(const QString& key) {
+QPixmap loadPicture(const QString& key) {
     if (key.isEmpty())
         return {};
     const int scale = stageScale();
@@ -35,12 +35,12 @@ QPixmap LoadPicture(const QString& key) {
     if (scale > 1)
         picture = readPicture(key + QStringLiteral("@%1x").arg(scale));
     if (picture.isNull())
-        return EnlargedToStageScale(readPicture(key));
+        return enlargedToStageScale(readPicture(key));
     picture.setDevicePixelRatio(scale);
     return QPixmap::fromImage(picture);
 }
 
-QPixmap EnlargedToStageScale(QImage picture) {
+QPixmap enlargedToStageScale(QImage picture) {
     const int scale = stageScale();
     if (scale > 1 && !picture.isNull()) {
         picture =

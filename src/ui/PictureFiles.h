@@ -10,9 +10,9 @@ namespace ui {
 // (the game shows nothing there and says nothing). When the windows are drawn at 2x or 3x, the
 // file drawn for that scale (key + "@2x.p42", key + "@3x.p42") is used where there is one, else
 // the 1x picture smoothly enlarged; either way the picture keeps its 1x size in the window.
-QPixmap LoadPicture(const QString& key);
+QPixmap loadPicture(const QString& key);
 
 // A 1x picture smoothly enlarged to the windows' scale, keeping its 1x size in the window.
-QPixmap EnlargedToStageScale(QImage picture);
+QPixmap enlargedToStageScale(QImage picture);
 
 } // namespace ui

@@ -9,8 +9,8 @@
 
 namespace QVN {
 
-int HalfDifferenceTwips(double larger, double smaller) {
-    return static_cast<int>(platform::RoundHalfEven(larger - smaller)) / 2;
+int halfDifferenceTwips(double larger, double smaller) {
+    return static_cast<int>(platform::roundHalfEven(larger - smaller)) / 2;
 }
 
 void CentreWindow(GameForm& window) {
@@ -18,9 +18,9 @@ void CentreWindow(GameForm& window) {
         if (target)
             CentreWindow(*target);
     });
-    const QSize screen = platform::ScreenSizeTwips();
-    window.moveTwips(HalfDifferenceTwips(screen.width(), window.outerWidthTwips()),
-                     HalfDifferenceTwips(screen.height(), window.outerHeightTwips()));
+    const QSize screen = platform::screenSizeTwips();
+    window.moveTwips(halfDifferenceTwips(screen.width(), window.outerWidthTwips()),
+                     halfDifferenceTwips(screen.height(), window.outerHeightTwips()));
 }
 
 void LayoutWindows(GameForm& stage) {
@@ -32,10 +32,10 @@ void LayoutWindows(GameForm& stage) {
     stage.setPlacement(placeAgain);
     message.setPlacement(placeAgain);
     message.followStage(stage);
-    const QSize screen = platform::ScreenSizeTwips();
-    const int stageTop = HalfDifferenceTwips(screen.height(), stage.outerHeightTwips()) - 1000;
-    stage.moveTwips(HalfDifferenceTwips(screen.width(), stage.outerWidthTwips()), stageTop);
-    message.moveTwips(HalfDifferenceTwips(screen.width(), message.outerWidthTwips()),
+    const QSize screen = platform::screenSizeTwips();
+    const int stageTop = halfDifferenceTwips(screen.height(), stage.outerHeightTwips()) - 1000;
+    stage.moveTwips(halfDifferenceTwips(screen.width(), stage.outerWidthTwips()), stageTop);
+    message.moveTwips(halfDifferenceTwips(screen.width(), message.outerWidthTwips()),
                       stage.outerHeightTwips() + stageTop + 200);
 }
 

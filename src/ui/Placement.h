@@ -14,6 +14,6 @@ void LayoutWindows(GameForm& stage);
 
 // The halving both use: the difference rounded to whole twips (an exact half to the even
 // neighbour), then halved truncating towards zero.
-int HalfDifferenceTwips(double larger, double smaller);
+int halfDifferenceTwips(double larger, double smaller);
 
 } // namespace QVN

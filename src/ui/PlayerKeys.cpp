@@ -34,7 +34,7 @@ bool firstReceiver(const QObject& watched) {
 
 } // namespace
 
-void PlayerKeys::Install() {
+void PlayerKeys::install() {
     static PlayerKeys* keys = nullptr;
     if (keys)
         return;
@@ -43,18 +43,18 @@ void PlayerKeys::Install() {
     qApp->installEventFilter(keys);
 }
 
-bool PlayerKeys::Handle(int key, Qt::KeyboardModifiers modifiers, bool typing) {
+bool PlayerKeys::handle(int key, Qt::KeyboardModifiers modifiers, bool typing) {
     const bool alt = modifiers & Qt::AltModifier;
     if (key == Qt::Key_F11 || (alt && (key == Qt::Key_Return || key == Qt::Key_Enter))) {
-        ui::ToggleFullScreen();
+        ui::toggleFullScreen();
         return true;
     }
     if (key == Qt::Key_F12 || key == Qt::Key_Print) {
-        ui::TakeScreenshot();
+        ui::takeScreenshot();
         return true;
     }
     if (key == Qt::Key_M && !typing && !(modifiers & (Qt::ControlModifier | Qt::AltModifier))) {
-        sound::ToggleMute();
+        sound::toggleMute();
         return true;
     }
     return false;
@@ -66,5 +66,5 @@ bool PlayerKeys::eventFilter(QObject* watched, QEvent* event) {
     const auto& press = static_cast<const QKeyEvent&>(*event);
     if (press.isAutoRepeat())
         return false;
-    return Handle(press.key(), press.modifiers(), typingIn(QApplication::focusWidget()));
+    return handle(press.key(), press.modifiers(), typingIn(QApplication::focusWidget()));
 }

@@ -9,10 +9,10 @@ class PlayerKeys : public QObject {
     Q_OBJECT
 public:
     // Installs the keys on the running application, once.
-    static void Install();
+    static void install();
 
     // What the key does; false for any other key.
-    static bool Handle(int key, Qt::KeyboardModifiers modifiers, bool typing);
+    static bool handle(int key, Qt::KeyboardModifiers modifiers, bool typing);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,7 +4,7 @@ namespace ui {
 
 void waitForFlag(QVN::Int16& flag) {
     flag = QVN::kFalse;
-    platform::WaitUntil([&flag] { return flag != QVN::kFalse; });
+    platform::waitUntil([&flag] { return flag != QVN::kFalse; });
 }
 
 } // namespace ui

@@ -18,8 +18,8 @@ template <class W> void showModalAndWait() {
     W& window = SharedForm<W>::get();
     window.setWindowModality(Qt::ApplicationModal);
     window.show();
-    platform::WaitUntil(
-        [] { return !SharedForm<W>::IsLoaded() || !SharedForm<W>::get().isVisible(); });
+    platform::waitUntil(
+        [] { return !SharedForm<W>::isLoaded() || !SharedForm<W>::get().isVisible(); });
 }
 
 } // namespace ui

@@ -59,7 +59,7 @@ void sayBriefly(const QString& text) {
 
 } // namespace
 
-QImage GameWindowsPicture() {
+QImage gameWindowsPicture() {
     const QList<QWidget*> windows = visibleWindows();
     QRect area;
     for (const QWidget* window : windows)
@@ -76,8 +76,8 @@ QImage GameWindowsPicture() {
     return picture;
 }
 
-QString TakeScreenshot() {
-    const QImage picture = GameWindowsPicture();
+QString takeScreenshot() {
+    const QImage picture = gameWindowsPicture();
     const QString path = screenshotPath();
     if (picture.isNull() || !picture.save(path, "PNG")) {
         sayBriefly(QStringLiteral("スクリーンショットを保存できませんでした"));

@@ -8,10 +8,10 @@ namespace ui {
 
 // The game's visible windows at their places on the screen, drawn at the screen's own
 // resolution; the space between them is black.
-QImage GameWindowsPicture();
+QImage gameWindowsPicture();
 
 // Saves the picture as a PNG named by date and time in the pictures folder, under "Quorvin",
 // and says so briefly without stopping play. Returns the file written (empty on failure).
-QString TakeScreenshot();
+QString takeScreenshot();
 
 } // namespace ui

@@ -71,35 +71,35 @@ constexpr int kFrameHeight = 360;
 // figure seated at it, edge to edge.
 constexpr int kBarTableTop = 290;
 
-bool IsBackground(const char* key) {
+bool isBackground(const char* key) {
     return std::any_of(std::begin(kBackgrounds), std::end(kBackgrounds),
                        [key](const char* background) { return qstrcmp(key, background) == 0; });
 }
 
-bool RowIsOpaque(const QImage& image, int y) {
+bool rowIsOpaque(const QImage& image, int y) {
     for (int x = 0; x < image.width(); ++x)
         if (qAlpha(image.pixel(x, y)) == 255)
             return true;
     return false;
 }
 
-bool ColumnIsOpaqueAbove(const QImage& image, int x, int bottom) {
+bool columnIsOpaqueAbove(const QImage& image, int x, int bottom) {
     for (int y = 0; y < std::min(bottom, image.height()); ++y)
         if (qAlpha(image.pixel(x, y)) == 255)
             return true;
     return false;
 }
 
-QPoint Pixels(int leftTwips, int topTwips) {
+QPoint pixels(int leftTwips, int topTwips) {
     return {qRound(leftTwips / 15.0), qRound(topTwips / 15.0)};
 }
 
-QImage Picture(const QString& key) {
-    QImageReader reader(platform::PictureFilePath(key));
+QImage picture(const QString& key) {
+    QImageReader reader(platform::pictureFilePath(key));
     return reader.read();
 }
 
-bool IsSkin(QRgb pixel) {
+bool isSkin(QRgb pixel) {
     const QColor skin(253, 230, 214);
     return qAlpha(pixel) > 250 && std::abs(qRed(pixel) - skin.red()) < 16 &&
            std::abs(qGreen(pixel) - skin.green()) < 16 && std::abs(qBlue(pixel) - skin.blue()) < 16;
@@ -116,7 +116,7 @@ struct MidiSummary {
     QSet<int> channelsWithNotes;
 };
 
-quint32 ReadVariable(const QByteArray& data, qsizetype& at) {
+quint32 readVariable(const QByteArray& data, qsizetype& at) {
     quint32 value = 0;
     for (int i = 0; i < 4 && at < data.size(); ++i) {
         const auto byte = static_cast<quint8>(data[at++]);
@@ -127,43 +127,43 @@ quint32 ReadVariable(const QByteArray& data, qsizetype& at) {
     return value;
 }
 
-quint32 BigEndian(const QByteArray& data, qsizetype at, int bytes) {
+quint32 bigEndian(const QByteArray& data, qsizetype at, int bytes) {
     quint32 value = 0;
     for (int i = 0; i < bytes; ++i)
         value = (value << 8) | static_cast<quint8>(data[at + i]);
     return value;
 }
 
-MidiSummary SummariseMidi(const QByteArray& data) {
+MidiSummary summariseMidi(const QByteArray& data) {
     MidiSummary summary;
-    if (data.size() < 14 || !data.startsWith("MThd") || BigEndian(data, 4, 4) != 6)
+    if (data.size() < 14 || !data.startsWith("MThd") || bigEndian(data, 4, 4) != 6)
         return summary;
-    const int tracks = int(BigEndian(data, 10, 2));
-    summary.division = int(BigEndian(data, 12, 2));
+    const int tracks = int(bigEndian(data, 10, 2));
+    summary.division = int(bigEndian(data, 12, 2));
     QList<QPair<qint64, quint32>> tempos;
     qsizetype at = 14;
     for (int track = 0; track < tracks; ++track) {
         if (data.mid(at, 4) != "MTrk")
             return summary;
-        const qsizetype end = at + 8 + BigEndian(data, at + 4, 4);
+        const qsizetype end = at + 8 + bigEndian(data, at + 4, 4);
         at += 8;
         qint64 tick = 0;
         quint8 status = 0;
         while (at < end) {
-            tick += ReadVariable(data, at);
+            tick += readVariable(data, at);
             const auto byte = static_cast<quint8>(data[at]);
             if (byte == 0xFF) {
                 const auto type = static_cast<quint8>(data[at + 1]);
                 at += 2;
-                const quint32 length = ReadVariable(data, at);
+                const quint32 length = readVariable(data, at);
                 if (type == 0x51)
-                    tempos.append({tick, BigEndian(data, at, 3)});
+                    tempos.append({tick, bigEndian(data, at, 3)});
                 at += length;
                 continue;
             }
             if (byte == 0xF0 || byte == 0xF7) {
                 ++at;
-                at += ReadVariable(data, at);
+                at += readVariable(data, at);
                 continue;
             }
             if (byte & 0x80) {
@@ -214,12 +214,12 @@ private slots:
 };
 
 void AssetsTest::initTestCase() {
-    QVERIFY(QDir::setCurrent(platform::GameDataDirectory()));
+    QVERIFY(QDir::setCurrent(platform::gameDataDirectory()));
 }
 
 void AssetsTest::backgroundsAreFullScenes() {
     for (const char* key : kBackgrounds) {
-        const QImage image = Picture(QString::fromLatin1(key));
+        const QImage image = picture(QString::fromLatin1(key));
         QVERIFY2(!image.isNull(), key);
         QCOMPARE(image.size(), QSize(480, 360));
     }
@@ -234,7 +234,7 @@ void AssetsTest::spritesDecodeWithTransparency() {
     for (const char* key : kBackgrounds)
         keys.removeAll(QString::fromLatin1(key));
     for (const QString& key : keys) {
-        const QImage image = Picture(key).convertToFormat(QImage::Format_ARGB32);
+        const QImage image = picture(key).convertToFormat(QImage::Format_ARGB32);
         QVERIFY2(!image.isNull(), qPrintable(key));
         QVERIFY2(image.width() <= 480 && image.height() <= 360, qPrintable(key));
         bool seeThrough = false;
@@ -249,13 +249,13 @@ void AssetsTest::talkingOverlaysLandOnTheFace() {
     for (const TalkingPair& pair : kPairs) {
         const QString what = QStringLiteral("%1 over %2").arg(pair.mouth, pair.body);
         const QImage body =
-            Picture(QString::fromLatin1(pair.body)).convertToFormat(QImage::Format_ARGB32);
+            picture(QString::fromLatin1(pair.body)).convertToFormat(QImage::Format_ARGB32);
         const QImage mouth =
-            Picture(QString::fromLatin1(pair.mouth)).convertToFormat(QImage::Format_ARGB32);
+            picture(QString::fromLatin1(pair.mouth)).convertToFormat(QImage::Format_ARGB32);
         QVERIFY2(!body.isNull() && !mouth.isNull(), qPrintable(what));
         // Where the overlay lies on the body, in the body's own pixels.
         const QPoint offset =
-            Pixels(pair.mouthLeft, pair.mouthTop) - Pixels(pair.bodyLeft, pair.bodyTop);
+            pixels(pair.mouthLeft, pair.mouthTop) - pixels(pair.bodyLeft, pair.bodyTop);
         QRect drawn;
         for (int y = 0; y < mouth.height(); ++y) {
             for (int x = 0; x < mouth.width(); ++x) {
@@ -273,7 +273,7 @@ void AssetsTest::talkingOverlaysLandOnTheFace() {
         // Both sides of the open mouth are cheek: the mouth is on the face, not on hair or clothes.
         const int middle = drawn.center().y();
         for (const int x : {drawn.left(), drawn.right()})
-            QVERIFY2(IsSkin(body.pixel(QPoint(x, middle) + offset)),
+            QVERIFY2(isSkin(body.pixel(QPoint(x, middle) + offset)),
                      qPrintable(what + " misses the face"));
     }
 }
@@ -283,24 +283,24 @@ void AssetsTest::talkingOverlaysLandOnTheFace() {
 // window's left edge may lean in from it.
 void AssetsTest::figuresStandOnTheFrameBottomUncut() {
     for (const TalkingPair& pair : kPairs) {
-        if (IsBackground(pair.body))
+        if (isBackground(pair.body))
             continue;
         const QString key = QString::fromLatin1(pair.body);
-        const QImage body = Picture(key).convertToFormat(QImage::Format_ARGB32);
+        const QImage body = picture(key).convertToFormat(QImage::Format_ARGB32);
         QVERIFY2(!body.isNull(), pair.body);
-        const QPoint at = Pixels(pair.bodyLeft, pair.bodyTop);
+        const QPoint at = pixels(pair.bodyLeft, pair.bodyTop);
         QCOMPARE(at.y() + body.height(), kFrameHeight);
         int top = 0;
-        while (top < body.height() && !RowIsOpaque(body, top))
+        while (top < body.height() && !rowIsOpaque(body, top))
             ++top;
         for (int y = top; y < body.height(); ++y)
-            QVERIFY2(RowIsOpaque(body, y),
+            QVERIFY2(rowIsOpaque(body, y),
                      qPrintable(key + QStringLiteral(" floats: row %1 is empty").arg(at.y() + y)));
         const int aboveTable = kBarTableTop - 2 - at.y();
         if (at.x() > 0)
-            QVERIFY2(!ColumnIsOpaqueAbove(body, 0, aboveTable),
+            QVERIFY2(!columnIsOpaqueAbove(body, 0, aboveTable),
                      qPrintable(key + " is cut at its left side"));
-        QVERIFY2(!ColumnIsOpaqueAbove(body, body.width() - 1, aboveTable),
+        QVERIFY2(!columnIsOpaqueAbove(body, body.width() - 1, aboveTable),
                  qPrintable(key + " is cut at its right side"));
     }
 }
@@ -323,9 +323,9 @@ void AssetsTest::musicIsStandardMidiWithAllParts() {
     QFETCH(QString, name);
     QFETCH(double, shortest);
     QFETCH(double, longest);
-    QFile file(platform::GameFilePath(name));
+    QFile file(platform::gameFilePath(name));
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
-    const MidiSummary midi = SummariseMidi(file.readAll());
+    const MidiSummary midi = summariseMidi(file.readAll());
     QVERIFY(midi.valid);
     QVERIFY(!midi.programs.isEmpty());
     for (const int program : midi.programs)
@@ -338,9 +338,9 @@ void AssetsTest::musicIsStandardMidiWithAllParts() {
 }
 
 void AssetsTest::karaokeSongIsLongEnoughAtASteadyTempo() {
-    QFile file(platform::GameFilePath(QStringLiteral("LLWork3.mid")));
+    QFile file(platform::gameFilePath(QStringLiteral("LLWork3.mid")));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const MidiSummary midi = SummariseMidi(file.readAll());
+    const MidiSummary midi = summariseMidi(file.readAll());
     QVERIFY(midi.valid);
     // The karaoke game follows the position in sixteenth notes up to slot 150.
     QVERIFY(midi.lastTick * 4 / midi.division >= 600);
@@ -353,7 +353,7 @@ void AssetsTest::waveEffectsDecode() {
         SDL_AudioSpec spec;
         Uint8* samples = nullptr;
         Uint32 length = 0;
-        const QByteArray path = platform::GameFilePath(QString::fromLatin1(name)).toLocal8Bit();
+        const QByteArray path = platform::gameFilePath(QString::fromLatin1(name)).toLocal8Bit();
         QVERIFY2(SDL_LoadWAV(path.constData(), &spec, &samples, &length) != nullptr, name);
         const double seconds =
             double(length) / (spec.freq * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8));
@@ -364,7 +364,7 @@ void AssetsTest::waveEffectsDecode() {
 
 void AssetsTest::karaokePatternsAreThreeCallStrings() {
     std::optional<platform::FieldReader> reader =
-        platform::FieldReader::open(platform::GameFilePath(QStringLiteral("KaraPat.txt")));
+        platform::FieldReader::open(platform::gameFilePath(QStringLiteral("KaraPat.txt")));
     QVERIFY(reader);
     static const QRegularExpression calls(QStringLiteral("^[0-3]{143,}$"));
     for (int i = 0; i < 3; ++i) {

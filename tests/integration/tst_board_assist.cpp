@@ -50,31 +50,31 @@ void BoardAssistTest::eachLostGameEasesTheNextAttempt() {
         QVERIFY(assist.extraHours >= before.extraHours);
         QVERIFY(assist.slowerBoss >= before.slowerBoss);
         QCOMPARE(int(WorkLeft), work - assist.fewerPieces);
-        QCOMPARE(WorkGameWindow().Label4->text(), ClosingText(Int16(17 + assist.extraHours)));
-        QCOMPARE(BossStepCount(stage), std::max(bossSteps - assist.slowerBoss, 1));
+        QCOMPARE(workGameWindow().Label4->text(), closingText(Int16(17 + assist.extraHours)));
+        QCOMPARE(bossStepCount(stage), std::max(bossSteps - assist.slowerBoss, 1));
         before = assist;
-        RecordLostGame(stage);
+        recordLostGame(stage);
     }
 }
 
 void BoardAssistTest::lostGamesAreCountedPerStageInASectionOfTheirOwn() {
     BoardSession session(QStringLiteral("3"));
-    RecordLostGame(3.0);
-    RecordLostGame(3.0);
-    RecordLostGame(1.0);
-    RecordLostGame(2.5); // no such stage: nothing kept
-    QCOMPARE(LostGamesAt(3.0), 2);
-    QCOMPARE(LostGamesAt(1.0), 1);
-    QCOMPARE(LostGamesAt(0.0), 0);
-    QCOMPARE(LostGamesAt(2.5), 0);
-    QCOMPARE(ReadKey(Key::SceneID), QStringLiteral("3"));
+    recordLostGame(3.0);
+    recordLostGame(3.0);
+    recordLostGame(1.0);
+    recordLostGame(2.5); // no such stage: nothing kept
+    QCOMPARE(lostGamesAt(3.0), 2);
+    QCOMPARE(lostGamesAt(1.0), 1);
+    QCOMPARE(lostGamesAt(0.0), 0);
+    QCOMPARE(lostGamesAt(2.5), 0);
+    QCOMPARE(readKey(Key::SceneID), QStringLiteral("3"));
 
-    ForgetLostGames(3.0);
-    QCOMPARE(LostGamesAt(3.0), 0);
-    QCOMPARE(LostGamesAt(1.0), 1);
+    forgetLostGames(3.0);
+    QCOMPARE(lostGamesAt(3.0), 0);
+    QCOMPARE(lostGamesAt(1.0), 1);
 
-    platform::FlushSettings();
-    QSettings stored(platform::SettingsFilePath(kSettingsApp), QSettings::IniFormat);
+    platform::flushSettings();
+    QSettings stored(platform::settingsFilePath(kSettingsApp), QSettings::IniFormat);
     QCOMPARE(stored.allKeys(), (QStringList{QStringLiteral("BoardAssist/LostGames1"),
                                             QStringLiteral("Quorvin/SceneID")}));
 }
@@ -99,7 +99,7 @@ void BoardAssistTest::messageSaysWhatIsEasier() {
     QFETCH(int, slowerBoss);
     QFETCH(QString, message);
     BossTitle = QStringLiteral("社長");
-    QCOMPARE(AssistMessage({Int16(fewerPieces), Int16(extraHours), Int16(slowerBoss)}), message);
+    QCOMPARE(assistMessage({Int16(fewerPieces), Int16(extraHours), Int16(slowerBoss)}), message);
 }
 
 // Lost once, the stage's next game says that the day is easier and is; cleared, it is the
@@ -112,7 +112,7 @@ void BoardAssistTest::lostGameEasesTheNextOneUntilTheStageIsCleared() {
         QVERIFY_THROWS_EXCEPTION(platform::ProgramEnded, PlayWorkGame());
     }
     BoardSession::closeWindows();
-    QCOMPARE(LostGamesAt(1.0), 1);
+    QCOMPARE(lostGamesAt(1.0), 1);
 
     ScriptedPlayer scripted;
     BoardGamePlayer& player = scripted.boardGame();
@@ -123,9 +123,9 @@ void BoardAssistTest::lostGameEasesTheNextOneUntilTheStageIsCleared() {
     };
     PlayWorkGame();
 
-    QCOMPARE(player.messages.first(), AssistMessage(AssistFor(1.0, 1)));
-    QCOMPARE(startingWork, 20 - AssistFor(1.0, 1).fewerPieces);
-    QCOMPARE(LostGamesAt(1.0), 0);
+    QCOMPARE(player.messages.first(), assistMessage(assistFor(1.0, 1)));
+    QCOMPARE(startingWork, 20 - assistFor(1.0, 1).fewerPieces);
+    QCOMPARE(lostGamesAt(1.0), 0);
     SetUpWorkGame();
     QVERIFY(!CurrentAssist.eases());
 }

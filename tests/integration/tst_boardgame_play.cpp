@@ -67,8 +67,8 @@ void BoardGamePlayTest::clearsAStageZeroGameAfterTheRules() {
     QCOMPARE(session.audio.midiPlayed.last(), QStringLiteral("wgfanf.mid"));
     QVERIFY(CurrentMidi.isEmpty());
     QVERIFY(session.audio.wavesPlayed.contains(QStringLiteral("wkgwv5.wav")));
-    platform::DoEvents();
-    QVERIFY(!SharedForm<WorkGame>::IsLoaded());
+    platform::doEvents();
+    QVERIFY(!SharedForm<WorkGame>::isLoaded());
 }
 
 // Property's shredder first; reception's extension call then reopens her for a second sweep.
@@ -110,7 +110,7 @@ void BoardGamePlayTest::losesAtClosingTimeAndReachesGameOver() {
     BoardGamePlayer& player = scripted.boardGame();
     player.setGoal(BoardGamePlayer::Goal::Lose);
     player.friendCalls = friendCalls;
-    WorkGameWindow().setAttribute(Qt::WA_InputMethodEnabled, true);
+    workGameWindow().setAttribute(Qt::WA_InputMethodEnabled, true);
     QString closingShown;
     player.before = [&](WorkGame& window) {
         closingShown = window.Label4->text();
@@ -121,13 +121,13 @@ void BoardGamePlayTest::losesAtClosingTimeAndReachesGameOver() {
     // answer for him through the animation phase the two windows share.
     int ticksThinking = 0;
     scripted.addHandler([&ticksThinking] {
-        return SharedForm<GOverform>::IsLoaded() &&
+        return SharedForm<GOverform>::isLoaded() &&
                SharedForm<GOverform>::get().Command1[1]->isVisible() && ++ticksThinking < 100;
     });
 
     QVERIFY_THROWS_EXCEPTION(platform::ProgramEnded, PlayWorkGame());
     QCOMPARE(scripted.lines.size(), 2);        // the witch's offer and her farewell
-    QCOMPARE(ReadKey(Key::NXTCHK), QString()); // quit, not undo
+    QCOMPARE(readKey(Key::NXTCHK), QString()); // quit, not undo
 
     QCOMPARE(player.messages.count(kImeWarning), cycles);
     QCOMPARE(ClockHour, ClosingHour + 0.5F);

@@ -108,9 +108,9 @@ QVN::StoryProcedures recordingStory() {
             [] { chapters << "Verdict"; },
             [] {
                 // What the epilogue and the board game read.
-                QVN::SeenEndings(QVN::ReadKey(QVN::Key::FormSize));
+                QVN::seenEndings(QVN::readKey(QVN::Key::FormSize));
                 QVN::LoadSceneID();
-                QVN::ReadKey(QVN::Key::PibbsMode);
+                QVN::readKey(QVN::Key::PibbsMode);
             },
             [] {}};
 }
@@ -147,7 +147,7 @@ void DamagedStoreTest::startsWithDamagedValuesKeepTheSave() {
     TestEnvironment environment;
     FakeAudioEngine::install();
     MessageBoxAnswerer boxes;
-    const QString path = platform::SettingsFilePath(QVN::kSettingsApp);
+    const QString path = platform::settingsFilePath(QVN::kSettingsApp);
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QByteArray original = storeFile(code, key, value);
     {
@@ -157,20 +157,20 @@ void DamagedStoreTest::startsWithDamagedValuesKeepTheSave() {
     }
 
     // The launcher, then the game as a process of its own.
-    platform::SetProcessStarter([](const QString&, const QString&) { return true; });
-    QVERIFY(launcher::SettingsStoreReady(nullptr));
-    QVERIFY(LauncherWindow::StartGame());
-    platform::SetProcessStarter(nullptr);
-    platform::SetSettingsDirectory(environment.settingsDirectory());
+    platform::setProcessStarter([](const QString&, const QString&) { return true; });
+    QVERIFY(launcher::settingsStoreReady(nullptr));
+    QVERIFY(LauncherWindow::startGame());
+    platform::setProcessStarter(nullptr);
+    platform::setSettingsDirectory(environment.settingsDirectory());
     chapters.clear();
     try {
-        if (QVN::AcceptLaunchHandshake())
-            QVN::PlayStory(recordingStory());
+        if (QVN::acceptLaunchHandshake())
+            QVN::playStory(recordingStory());
     } catch (const platform::ProgramEnded&) {
         // A resume code above 990 ends the program when continue is pressed.
     }
     SharedForm<SetProp>::Unload();
-    QVERIFY(platform::FlushSettings());
+    QVERIFY(platform::flushSettings());
 
     const QStringList copies =
         QDir(QFileInfo(path).absolutePath()).entryList({"Tervo.ini.damaged-*"}, QDir::Files);

@@ -12,6 +12,7 @@
 #include "ui/ImageControl.h"
 #include "ui/MainMessage.h"
 #include "ui/MainPicture.h"
+#include "ui/StoryWindows.h"
 
 #include <QtTest>
 
@@ -59,9 +60,9 @@ void EpilogueTest::closingSceneFollowsTheRoll() {
     FakeAudioEngine& audio = FakeAudioEngine::install();
     DataDirectory data;
     writeClosingScenePictures(data);
-    QVN::WriteKey(QVN::Key::FormSize, "625");
-    QVN::WriteKey(QVN::Key::NewCompany, "ヤマテ人材開発");
-    QVN::WriteKey(QVN::Key::OldCompany, "旧東洋工業");
+    QVN::writeKey(QVN::Key::FormSize, "625");
+    QVN::writeKey(QVN::Key::NewCompany, "ヤマテ人材開発");
+    QVN::writeKey(QVN::Key::OldCompany, "旧東洋工業");
     QVN::PlayerFamilyName = "山田";
     QVN::EndingHeroine = static_cast<QVN::Int16>(heroine);
     MainPicture& stage = SharedForm<MainPicture>::get();
@@ -70,12 +71,12 @@ void EpilogueTest::closingSceneFollowsTheRoll() {
     bool storyHiddenDuringRoll = false;
     ScriptedPlayer player;
     player.addHandler([&] {
-        if (SharedForm<QVNEnd>::IsLoaded() && SharedForm<QVNEnd>::get().isVisible())
+        if (SharedForm<QVNEnd>::isLoaded() && SharedForm<QVNEnd>::get().isVisible())
             storyHiddenDuringRoll =
                 !stage.isVisible() && !SharedForm<MainMessage>::get().isVisible();
         return false;
     });
-    AddEndingMoves(player);
+    addEndingMoves(player);
 
     QVN::PlayEpilogue();
 
@@ -83,7 +84,7 @@ void EpilogueTest::closingSceneFollowsTheRoll() {
     QCOMPARE(audio.midiPlayed, (QStringList{"tensi.mid", "llwork4.mid"}));
     QCOMPARE(player.lines.size(), 4);
     QVERIFY2(player.lines.join("").contains(named), qPrintable(player.lines.join("\n")));
-    QCOMPARE(QVN::ReadKey(QVN::Key::FormSize), formSizeAfter);
+    QCOMPARE(QVN::readKey(QVN::Key::FormSize), formSizeAfter);
     QCOMPARE(stage.pictureKey(), background);
     QVERIFY(stage.isVisible() && SharedForm<MainMessage>::get().isVisible());
     const MainMessage& message = SharedForm<MainMessage>::get();
@@ -92,10 +93,9 @@ void EpilogueTest::closingSceneFollowsTheRoll() {
     const ImageControl& theEnd = *stage.Face[0];
     QCOMPARE(theEnd.pictureKey(), QStringLiteral("theend"));
     QVERIFY(theEnd.isVisible());
-    QCOMPARE(theEnd.pos(), QPoint(platform::TwipsToPixels((stage.width() - kTheEndWidth) * 15 / 2),
-                                  platform::TwipsToPixels(4100 - kTheEndHeight * 15)));
-    SharedForm<MainPicture>::Unload();
-    SharedForm<MainMessage>::Unload();
+    QCOMPARE(theEnd.pos(), QPoint(platform::twipsToPixels((stage.width() - kTheEndWidth) * 15 / 2),
+                                  platform::twipsToPixels(4100 - kTheEndHeight * 15)));
+    ui::unloadStoryWindows();
 }
 
 void EpilogueTest::summaryReplaysTheEndingJustSeen() {
@@ -108,7 +108,7 @@ void EpilogueTest::summaryReplaysTheEndingJustSeen() {
     QString progressShown;
     ScriptedPlayer player;
     player.addHandler([&] {
-        if (!SharedForm<EndMSG>::IsLoaded() || !SharedForm<EndMSG>::get().isVisible())
+        if (!SharedForm<EndMSG>::isLoaded() || !SharedForm<EndMSG>::get().isVisible())
             return false;
         EndMSG& summary = SharedForm<EndMSG>::get();
         if (++summariesShown > 1)
@@ -118,7 +118,7 @@ void EpilogueTest::summaryReplaysTheEndingJustSeen() {
         QTest::mouseClick(&summary.Image1[2], Qt::LeftButton, Qt::ControlModifier);
         return true;
     });
-    AddEndingMoves(player);
+    addEndingMoves(player);
 
     QVN::PlayEpilogue();
     QVN::ShowCompletionSummary();
@@ -129,8 +129,8 @@ void EpilogueTest::summaryReplaysTheEndingJustSeen() {
     const QString firstClosingLine = player.lines.value(0);
     QVERIFY(firstClosingLine.contains("真琴"));
     QCOMPARE(player.lines.count(firstClosingLine), 2);
-    QCOMPARE(QVN::ReadKey(QVN::Key::FormSize), QStringLiteral("628"));
-    QVERIFY(!SharedForm<MainPicture>::IsLoaded() && !SharedForm<EndMSG>::IsLoaded());
+    QCOMPARE(QVN::readKey(QVN::Key::FormSize), QStringLiteral("628"));
+    QVERIFY(!SharedForm<MainPicture>::isLoaded() && !SharedForm<EndMSG>::isLoaded());
 }
 
 QTEST_MAIN(EpilogueTest)

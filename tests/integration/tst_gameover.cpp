@@ -25,12 +25,12 @@ bool startSucceeds = true;
 
 bool recordStart(const QString& program, const QString&) {
     started << program;
-    tokenAtStart = QVN::ReadKey(QVN::Key::NXTCHK);
+    tokenAtStart = QVN::readKey(QVN::Key::NXTCHK);
     return startSucceeds;
 }
 
 bool showsSpell() {
-    return SharedForm<MainMessage>::IsLoaded() &&
+    return SharedForm<MainMessage>::isLoaded() &&
            SharedForm<MainMessage>::get().Label1->text().contains(QStringLiteral("ちちんぷいぷい"));
 }
 
@@ -58,11 +58,11 @@ void GameOverTest::init() {
     started.clear();
     tokenAtStart.clear();
     startSucceeds = true;
-    platform::SetProcessStarter(&recordStart);
+    platform::setProcessStarter(&recordStart);
 }
 
 void GameOverTest::cleanup() {
-    platform::SetProcessStarter(nullptr);
+    platform::setProcessStarter(nullptr);
     SharedForm<GOverform>::Unload();
     SharedForm<MainMessage>::Unload();
     m_environment.reset();
@@ -75,9 +75,9 @@ void GameOverTest::undoWritesTheHandshakeAndStartsTheMainExecutable() {
     QVERIFY_THROWS_EXCEPTION(platform::ProgramEnded, QVN::GameOver());
 
     QCOMPARE(tokenAtStart, QVN::LaunchToken);
-    QCOMPARE(QVN::ReadKey(QVN::Key::NXTCHK), QVN::LaunchToken);
+    QCOMPARE(QVN::readKey(QVN::Key::NXTCHK), QVN::LaunchToken);
     QCOMPARE(started.size(), 1);
-    QCOMPARE(started[0], platform::ExecutablePath(platform::kMainExecutableName));
+    QCOMPARE(started[0], platform::executablePath(platform::kMainExecutableName));
     QCOMPARE(m_audio->midiPlayed, QStringList{"yuutu.mid"});
     QCOMPARE(QVN::CurrentMidi, QString());
     QCOMPARE(m_audio->openMidi, QString());
@@ -94,7 +94,7 @@ void GameOverTest::quitWritesNothing() {
     ScriptedPlayer player;
     bool markerWithButtons = false;
     player.addHandler([&markerWithButtons] {
-        if (SharedForm<GOverform>::IsLoaded() &&
+        if (SharedForm<GOverform>::isLoaded() &&
             SharedForm<GOverform>::get().Command1[0]->isVisible())
             markerWithButtons |= SharedForm<MainMessage>::get().Label2->isVisible();
         return false;
@@ -103,21 +103,21 @@ void GameOverTest::quitWritesNothing() {
     QVERIFY(!markerWithButtons);
     QCOMPARE(player.lines.size(), 2);
     QVERIFY(started.isEmpty());
-    platform::FlushSettings();
-    QVERIFY(!QFile::exists(platform::SettingsFilePath(QVN::kSettingsApp)));
+    platform::flushSettings();
+    QVERIFY(!QFile::exists(platform::settingsFilePath(QVN::kSettingsApp)));
 }
 
 void GameOverTest::closingTheWindowCountsAsQuit() {
     ScriptedPlayer player;
     player.addHandler([] {
-        if (!SharedForm<GOverform>::IsLoaded() || !SharedForm<GOverform>::get().isVisible())
+        if (!SharedForm<GOverform>::isLoaded() || !SharedForm<GOverform>::get().isVisible())
             return false;
         SharedForm<GOverform>::get().close();
         return true;
     });
     QVERIFY_THROWS_EXCEPTION(platform::ProgramEnded, QVN::GameOver());
     QVERIFY(started.isEmpty());
-    QCOMPARE(QVN::ReadKey(QVN::Key::NXTCHK), QString());
+    QCOMPARE(QVN::readKey(QVN::Key::NXTCHK), QString());
     QCOMPARE(m_audio->openMidi, QString());
 }
 
@@ -132,9 +132,9 @@ void GameOverTest::closingDuringTheSpellLeavesNoHandshake() {
     });
     QVERIFY_THROWS_EXCEPTION(platform::ProgramEnded, QVN::GameOver());
     QVERIFY(started.isEmpty());
-    QCOMPARE(QVN::ReadKey(QVN::Key::NXTCHK), QString());
-    platform::FlushSettings();
-    QVERIFY(!QFile::exists(platform::SettingsFilePath(QVN::kSettingsApp)));
+    QCOMPARE(QVN::readKey(QVN::Key::NXTCHK), QString());
+    platform::flushSettings();
+    QVERIFY(!QFile::exists(platform::settingsFilePath(QVN::kSettingsApp)));
 }
 
 void GameOverTest::aFailedRestartTakesTheHandshakeBack() {
@@ -144,7 +144,7 @@ void GameOverTest::aFailedRestartTakesTheHandshakeBack() {
     QVERIFY_THROWS_EXCEPTION(platform::ProgramEnded, QVN::GameOver());
     QCOMPARE(started.size(), 1);
     QCOMPARE(tokenAtStart, QVN::LaunchToken);
-    QCOMPARE(QVN::ReadKey(QVN::Key::NXTCHK), QString());
+    QCOMPARE(QVN::readKey(QVN::Key::NXTCHK), QString());
 }
 
 QTEST_MAIN(GameOverTest)

@@ -95,7 +95,7 @@ void KaraokeGameTest::midiThatDoesNotPlaySkipsTheGameWithAWarning() {
     KaraokeData data;
     FakeAudioEngine notPlaying;
     KaraokePlayer player(notPlaying, KaraokePlayer::Style::FollowsHints);
-    sound::InstallEngine(nullptr);
+    sound::installEngine(nullptr);
     MessageBoxAnswerer boxes;
     QVN::PlayKaraokeGame();
     QCOMPARE(boxes.captions, QStringList{QStringLiteral("Quorvin")});

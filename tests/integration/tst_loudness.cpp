@@ -23,7 +23,7 @@ QString dataDirectory() {
 
 // The pieces' channel volumes are set for FluidR3_GM; another SoundFont has other levels.
 bool levelsAreSetForThisSoundFont() {
-    return QFileInfo(sound::FindSoundFont())
+    return QFileInfo(sound::findSoundFont())
         .canonicalFilePath()
         .contains(QStringLiteral("FluidR3_GM"));
 }
@@ -43,7 +43,7 @@ private slots:
 
 void LoudnessTest::piecesSitAtTheMusicLevelWithoutClipping_data() {
     QTest::addColumn<QString>("name");
-    for (const QString& name : DataFileNames(dataDirectory(), QStringLiteral("mid")))
+    for (const QString& name : dataFileNames(dataDirectory(), QStringLiteral("mid")))
         QTest::newRow(qPrintable(name)) << name;
 }
 
@@ -51,7 +51,7 @@ void LoudnessTest::piecesSitAtTheMusicLevelWithoutClipping() {
     QFETCH(QString, name);
     if (!levelsAreSetForThisSoundFont())
         QSKIP("the music's levels are set for FluidR3_GM");
-    const Loudness loudness = PieceLoudness(dataDirectory() + QLatin1Char('/') + name + ".mid");
+    const Loudness loudness = pieceLoudness(dataDirectory() + QLatin1Char('/') + name + ".mid");
     QVERIFY2(loudness.measured, "the piece renders and ffmpeg measures it");
     QVERIFY2(std::abs(loudness.lufs - MusicLufs) <= MusicBandLu,
              qPrintable(QStringLiteral("%1 LUFS").arg(loudness.lufs)));
@@ -61,13 +61,13 @@ void LoudnessTest::piecesSitAtTheMusicLevelWithoutClipping() {
 
 void LoudnessTest::effectsSitTogetherAboveTheMusic_data() {
     QTest::addColumn<QString>("name");
-    for (const QString& name : DataFileNames(dataDirectory(), QStringLiteral("wav")))
+    for (const QString& name : dataFileNames(dataDirectory(), QStringLiteral("wav")))
         QTest::newRow(qPrintable(name)) << name;
 }
 
 void LoudnessTest::effectsSitTogetherAboveTheMusic() {
     QFETCH(QString, name);
-    const Loudness loudness = EffectLoudness(dataDirectory() + QLatin1Char('/') + name + ".wav");
+    const Loudness loudness = effectLoudness(dataDirectory() + QLatin1Char('/') + name + ".wav");
     QVERIFY2(loudness.measured, "ffmpeg measures the effect");
     const double target = MusicLufs + EffectsAboveMusicLu;
     QVERIFY2(std::abs(loudness.lufs - target) <= EffectsBandLu,
@@ -77,8 +77,8 @@ void LoudnessTest::effectsSitTogetherAboveTheMusic() {
 void LoudnessTest::fanfareIsNotQuieterThanTheBoardTune() {
     if (!levelsAreSetForThisSoundFont())
         QSKIP("the music's levels are set for FluidR3_GM");
-    const Loudness fanfare = PieceLoudness(dataDirectory() + "/wgfanf.mid");
-    const Loudness tune = PieceLoudness(dataDirectory() + "/WorkFire.mid");
+    const Loudness fanfare = pieceLoudness(dataDirectory() + "/wgfanf.mid");
+    const Loudness tune = pieceLoudness(dataDirectory() + "/WorkFire.mid");
     QVERIFY(fanfare.measured && tune.measured);
     QVERIFY2(fanfare.lufs >= tune.lufs,
              qPrintable(QStringLiteral("fanfare %1, tune %2").arg(fanfare.lufs).arg(tune.lufs)));

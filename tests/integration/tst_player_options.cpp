@@ -16,6 +16,7 @@
 #include "ui/Placement.h"
 #include "ui/PlayerKeys.h"
 #include "ui/Screenshots.h"
+#include "ui/StoryWindows.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -96,15 +97,14 @@ void PlayerOptionsTest::init() {
 }
 
 void PlayerOptionsTest::cleanup() {
-    ui::SetFullScreen(false);
-    SharedForm<MainMessage>::Unload();
-    SharedForm<MainPicture>::Unload();
+    ui::setFullScreen(false);
+    ui::unloadStoryWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_environment.reset();
 }
 
 void PlayerOptionsTest::optionsRoundTripThroughTheStoreInTheirOwnSection() {
-    QCOMPARE(QVN::LoadPlayerOptions(), PlayerOptions{});
+    QCOMPARE(QVN::loadPlayerOptions(), PlayerOptions{});
     PlayerOptions chosen;
     chosen.stageScale = 3;
     chosen.fullScreen = true;
@@ -113,12 +113,12 @@ void PlayerOptionsTest::optionsRoundTripThroughTheStoreInTheirOwnSection() {
     chosen.soundFont = QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2");
     chosen.textPace = QVN::TextPace::Instant;
     chosen.autoForwardSeconds = 4;
-    QVN::SavePlayerOptions(chosen);
+    QVN::savePlayerOptions(chosen);
     // A fresh store reads what is on disk, as the game does when the launcher has started it.
-    platform::SetSettingsDirectory(m_environment->settingsDirectory());
-    QCOMPARE(QVN::LoadPlayerOptions(), chosen);
-    QCOMPARE(QVN::ReadKey(QStringLiteral("StageScale")), QString());
-    QCOMPARE(platform::GetSetting(QVN::kSettingsApp, QVN::kOptionsSection, "StageScale"),
+    platform::setSettingsDirectory(m_environment->settingsDirectory());
+    QCOMPARE(QVN::loadPlayerOptions(), chosen);
+    QCOMPARE(QVN::readKey(QStringLiteral("StageScale")), QString());
+    QCOMPARE(platform::getSetting(QVN::kSettingsApp, QVN::kOptionsSection, "StageScale"),
              QString("3"));
 }
 
@@ -152,8 +152,8 @@ void PlayerOptionsTest::damagedOptionsReadAsTheirDefaults_data() {
 void PlayerOptionsTest::damagedOptionsReadAsTheirDefaults() {
     QFETCH(QString, key);
     QFETCH(QString, stored);
-    platform::SaveSetting(QVN::kSettingsApp, QVN::kOptionsSection, key, stored);
-    QCOMPARE(QVN::LoadPlayerOptions(), PlayerOptions{});
+    platform::saveSetting(QVN::kSettingsApp, QVN::kOptionsSection, key, stored);
+    QCOMPARE(QVN::loadPlayerOptions(), PlayerOptions{});
 }
 
 void PlayerOptionsTest::automaticSizeIsTheLargestThatFits_data() {
@@ -170,13 +170,13 @@ void PlayerOptionsTest::automaticSizeIsTheLargestThatFits_data() {
 void PlayerOptionsTest::automaticSizeIsTheLargestThatFits() {
     QFETCH(QSize, screen);
     QFETCH(int, factor);
-    QCOMPARE(platform::AutomaticStageScale(screen), factor);
+    QCOMPARE(platform::automaticStageScale(screen), factor);
 }
 
 void PlayerOptionsTest::backlogKeepsTheLastLinesInOrder() {
     for (int line = 0; line < 205; ++line)
-        ui::RecordLine(QStringLiteral("【小夏】\r\n「%1」").arg(line));
-    const std::deque<QString>& lines = ui::BacklogLines();
+        ui::recordLine(QStringLiteral("【小夏】\r\n「%1」").arg(line));
+    const std::deque<QString>& lines = ui::backlogLines();
     QCOMPARE(lines.size(), ui::kBacklogLines);
     QCOMPARE(lines.front(), QString("【小夏】\n「5」"));
     QCOMPARE(lines.back(), QString("【小夏】\n「204」"));
@@ -195,24 +195,24 @@ void PlayerOptionsTest::backlogOpensOnWheelUpWhileTheStoryWaits() {
             break;
         case 1:
             sendWheel(message(), 120);
-            QVERIFY(ui::BacklogOpen());
+            QVERIFY(ui::backlogOpen());
             shownWhileOpen = backlogView()->toPlainText();
             // A click on the open backlog closes it and does not advance the story.
             QTest::mouseClick(backlogView()->viewport(), Qt::LeftButton);
             break;
         case 2:
-            QVERIFY(!ui::BacklogOpen());
+            QVERIFY(!ui::backlogOpen());
             QTest::keyClick(&message(), Qt::Key_PageUp);
-            QVERIFY(ui::BacklogOpen());
+            QVERIFY(ui::backlogOpen());
             QTest::keyClick(backlogView(), Qt::Key_Escape);
             break;
         case 3:
-            QVERIFY(!ui::BacklogOpen());
+            QVERIFY(!ui::backlogOpen());
             sendWheel(message(), 120);
             sendWheel(*backlogView()->viewport(), -120);
             break;
         default:
-            QVERIFY(!ui::BacklogOpen());
+            QVERIFY(!ui::backlogOpen());
             QTest::mouseClick(message().Label1, Qt::LeftButton);
         }
     });
@@ -228,7 +228,7 @@ void PlayerOptionsTest::backlogOpensOnWheelUpWhileTheStoryWaits() {
 void PlayerOptionsTest::autoForwardGoesOnAfterALineButNeverPastAChoice() {
     PlayerOptions options;
     options.autoForwardSeconds = 1;
-    QVN::SetCurrentOptions(options);
+    QVN::setCurrentOptions(options);
     // Paced a hundred times faster: a second of auto-forward passes in 10 ms.
     QElapsedTimer clock;
     clock.start();
@@ -256,7 +256,7 @@ void PlayerOptionsTest::autoForwardGoesOnAfterALineButNeverPastAChoice() {
 void PlayerOptionsTest::instantTextShowsNoTalkAnimation() {
     PlayerOptions options;
     options.textPace = QVN::TextPace::Instant;
-    QVN::SetCurrentOptions(options);
+    QVN::setCurrentOptions(options);
     stage().Face[2]->setPicture(QPixmap(8, 8));
     int mouthShown = 0;
     Ticker player([&] {
@@ -275,7 +275,7 @@ void PlayerOptionsTest::screenshotsSaveTheWindowsAsShown() {
     const QByteArray previousHome = qgetenv("HOME");
     qputenv("HOME", home.path().toUtf8());
     qunsetenv("XDG_PICTURES_DIR");
-    const QString saved = ui::TakeScreenshot();
+    const QString saved = ui::takeScreenshot();
     qputenv("HOME", previousHome);
 
     QVERIFY(!saved.isEmpty());
@@ -299,27 +299,27 @@ void PlayerOptionsTest::fullScreenTogglesAndLeavesThePlacementAlone() {
             count += window->isVisible() && window->isFullScreen() ? 1 : 0;
         return count;
     };
-    QVERIFY(PlayerKeys::Handle(Qt::Key_Return, Qt::AltModifier, false));
-    QVERIFY(ui::IsFullScreen());
+    QVERIFY(PlayerKeys::handle(Qt::Key_Return, Qt::AltModifier, false));
+    QVERIFY(ui::isFullScreen());
     QCOMPARE(backdrops(), 1);
     QCOMPARE(stage().geometry(), stageAt);
     QCOMPARE(message().geometry(), messageAt);
-    QVERIFY(PlayerKeys::Handle(Qt::Key_F11, Qt::NoModifier, false));
-    QVERIFY(!ui::IsFullScreen());
+    QVERIFY(PlayerKeys::handle(Qt::Key_F11, Qt::NoModifier, false));
+    QVERIFY(!ui::isFullScreen());
     QTRY_COMPARE(backdrops(), 0);
     QCOMPARE(stage().geometry(), stageAt);
     QCOMPARE(message().geometry(), messageAt);
 }
 
 void PlayerOptionsTest::muteKeyIsALetterWhileTyping() {
-    const bool before = sound::IsMuted();
-    QVERIFY(!PlayerKeys::Handle(Qt::Key_M, Qt::NoModifier, true));
-    QCOMPARE(sound::IsMuted(), before);
-    QVERIFY(PlayerKeys::Handle(Qt::Key_M, Qt::NoModifier, false));
-    QCOMPARE(sound::IsMuted(), !before);
-    QVERIFY(PlayerKeys::Handle(Qt::Key_M, Qt::NoModifier, false));
-    QCOMPARE(sound::IsMuted(), before);
-    QVERIFY(!PlayerKeys::Handle(Qt::Key_M, Qt::ControlModifier, false));
+    const bool before = sound::isMuted();
+    QVERIFY(!PlayerKeys::handle(Qt::Key_M, Qt::NoModifier, true));
+    QCOMPARE(sound::isMuted(), before);
+    QVERIFY(PlayerKeys::handle(Qt::Key_M, Qt::NoModifier, false));
+    QCOMPARE(sound::isMuted(), !before);
+    QVERIFY(PlayerKeys::handle(Qt::Key_M, Qt::NoModifier, false));
+    QCOMPARE(sound::isMuted(), before);
+    QVERIFY(!PlayerKeys::handle(Qt::Key_M, Qt::ControlModifier, false));
 }
 
 QTEST_MAIN(PlayerOptionsTest)

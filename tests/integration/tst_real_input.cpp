@@ -72,9 +72,9 @@ private:
 };
 
 void RealInputTest::initTestCase() {
-    if (!RealInputAvailable())
+    if (!realInputAvailable())
         QSKIP("needs Xvfb and xdotool");
-    platform::InstallButtonKeys();
+    platform::installButtonKeys();
 }
 
 void RealInputTest::init() {
@@ -90,8 +90,7 @@ void RealInputTest::init() {
 
 void RealInputTest::cleanup() {
     SharedForm<GOverform>::Unload();
-    SharedForm<MainMessage>::Unload();
-    SharedForm<MainPicture>::Unload();
+    ui::unloadStoryWindows();
     m_environment.reset();
 }
 
@@ -178,7 +177,7 @@ void RealInputTest::theStageOpensInTheSamePlaceEveryTime() {
     QList<QRect> places;
     for (int scene = 0; scene < 3; ++scene) {
         ui::unloadStoryWindows();
-        QVN::OpenScene(QStringLiteral("jimusitu"));
+        QVN::openScene(QStringLiteral("jimusitu"));
         QTest::qWait(500);
         places << stage().geometry();
     }
@@ -188,13 +187,13 @@ void RealInputTest::theStageOpensInTheSamePlaceEveryTime() {
     QCOMPARE(places[2], places[0]);
     // The frame counted: the outer window a little above the middle of the screen.
     const int outerTop =
-        QVN::HalfDifferenceTwips(platform::ScreenSizeTwips().height(), stage().outerHeightTwips()) -
+        QVN::halfDifferenceTwips(platform::screenSizeTwips().height(), stage().outerHeightTwips()) -
         1000;
     QVERIFY(qAbs(stage().topTwips() - outerTop) < platform::kTwipsPerPixel);
 }
 
 int main(int argc, char** argv) {
-    if (const std::optional<int> status = RunOnPrivateDisplay(argc, argv))
+    if (const std::optional<int> status = runOnPrivateDisplay(argc, argv))
         return *status;
     QApplication app(argc, argv);
     RealInputTest test;

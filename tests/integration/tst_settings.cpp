@@ -25,12 +25,12 @@ using Keys = QMap<QString, QString>;
 
 void store(const Keys& keys) {
     for (auto it = keys.begin(); it != keys.end(); ++it)
-        QVN::WriteKey(it.key(), it.value());
+        QVN::writeKey(it.key(), it.value());
 }
 
 QStringList savedPoint() {
-    return {QVN::ReadKey(QVN::Key::FormColor), QVN::ReadKey(QVN::Key::FormLocate1),
-            QVN::ReadKey(QVN::Key::FormLocate2)};
+    return {QVN::readKey(QVN::Key::FormColor), QVN::readKey(QVN::Key::FormLocate1),
+            QVN::readKey(QVN::Key::FormLocate2)};
 }
 
 const QStringList kEarlierSave{"101", "3", "7"};
@@ -82,7 +82,7 @@ void SettingsTest::init() {
 }
 
 void SettingsTest::cleanup() {
-    platform::LimitSettingsSpace(-1);
+    platform::limitSettingsSpace(-1);
     SharedForm<SetProp>::Unload();
     SharedForm<SaveForm>::Unload();
     m_environment.reset();
@@ -98,11 +98,11 @@ void SettingsTest::freshStoreOffersOnlyDecideOnceBothCompaniesAreTyped() {
 
     QPushButton& start = *window.Command2[0];
     QVERIFY(!start.isEnabled());
-    TypeText(window.Text3, "旧商事");
+    typeText(window.Text3, "旧商事");
     QVERIFY(!start.isEnabled());
-    TypeText(window.Text4, "新興産業");
+    typeText(window.Text4, "新興産業");
     QVERIFY(start.isEnabled());
-    TypeText(window.Text3, "");
+    typeText(window.Text3, "");
     QVERIFY(!start.isEnabled());
 }
 
@@ -120,19 +120,19 @@ void SettingsTest::namesFallBackToTheSiblingSeries() {
     QFETCH(QString, own);
     QFETCH(QStringList, siblings);
     QFETCH(QString, shown);
-    QVN::WriteKey(QVN::Key::Myouji, own);
+    QVN::writeKey(QVN::Key::Myouji, own);
     const QStringList sections{"Orbelle", "Orbelle2", "Orbelle3"};
     for (int index = 0; index < 3; ++index)
-        platform::SaveSetting(QVN::kSettingsApp, sections[index], QVN::Key::SavedMyouji,
+        platform::saveSetting(QVN::kSettingsApp, sections[index], QVN::Key::SavedMyouji,
                               siblings[index]);
 
     ScriptedPlayer player;
     QVN::ShowSettings();
     QCOMPARE(player.settingsFilled, 1);
-    QCOMPARE(QVN::ReadKey(QVN::Key::Myouji), shown);
+    QCOMPARE(QVN::readKey(QVN::Key::Myouji), shown);
     QCOMPARE(QVN::PlayerFamilyName, shown);
-    QCOMPARE(QVN::ReadKey(QVN::Key::Namae), QStringLiteral("名前"));
-    QVERIFY(!SharedForm<SetProp>::IsLoaded());
+    QCOMPARE(QVN::readKey(QVN::Key::Namae), QStringLiteral("名前"));
+    QVERIFY(!SharedForm<SetProp>::isLoaded());
     QCOMPARE(QVN::SavedScene, QString());
     QCOMPARE(m_audio->openMidi, QString());
 }
@@ -151,7 +151,7 @@ void SettingsTest::continueIsOfferedForResumeCodes_data() {
 void SettingsTest::continueIsOfferedForResumeCodes() {
     QFETCH(QString, formColor);
     QFETCH(bool, offered);
-    QVN::WriteKey(QVN::Key::FormColor, formColor);
+    QVN::writeKey(QVN::Key::FormColor, formColor);
     SetProp& window = settingsWindow();
     QCOMPARE(!window.Command2[1]->isHidden(), offered);
     QCOMPARE(window.Command2[0]->text(),
@@ -171,7 +171,7 @@ void SettingsTest::continueRestoresTheResumePointAndBothPicks() {
     QCOMPARE(QVN::CandidateHeroine[1], 2);
     QCOMPARE(QVN::CandidateHeroine[2], 5);
     QCOMPARE(QVN::PlayerGivenName, QStringLiteral("太郎"));
-    QCOMPARE(QVN::ReadKey(QVN::Key::Namae), QStringLiteral("太郎"));
+    QCOMPARE(QVN::readKey(QVN::Key::Namae), QStringLiteral("太郎"));
     QCOMPARE(QVN::CurrentMidi, QString());
 }
 
@@ -204,7 +204,7 @@ void SettingsTest::controlsSitWithinTheBackdropPanel() {
     // A pixel beyond each corner of every control is still the light panel of the backdrop, so
     // no control sits on the panel's edge with its rounded corner showing beside it.
     const SetProp& window = settingsWindow();
-    const QImage backdrop = ui::BuiltInPicture(QStringLiteral("settings_background")).toImage();
+    const QImage backdrop = ui::builtInPicture(QStringLiteral("settings_background")).toImage();
     QCOMPARE(backdrop.size(), window.size());
     const QList<QWidget*> controls = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     QVERIFY(controls.size() >= 9);
@@ -249,8 +249,8 @@ void SettingsTest::acceptedSaveStoresTheScenesKeys() {
     QVN::SavePoint(scene);
     QCOMPARE(player.saveAnswers, QList<bool>{true});
     QCOMPARE(savedPoint(), stored);
-    QVERIFY(!SharedForm<MainPicture>::IsLoaded());
-    QVERIFY(!SharedForm<SaveForm>::IsLoaded());
+    QVERIFY(!SharedForm<MainPicture>::isLoaded());
+    QVERIFY(!SharedForm<SaveForm>::isLoaded());
     QCOMPARE(m_audio->midiPlayed, QStringList{"TimeCard.mid"});
     QCOMPARE(m_audio->openMidi, QString());
 }
@@ -263,7 +263,7 @@ void SettingsTest::declineAndCloseBoxStoreNothing() {
     QCOMPARE(savedPoint(), kEarlierSave);
 
     player.addHandler([] {
-        if (!SharedForm<SaveForm>::IsLoaded() || !SharedForm<SaveForm>::get().isVisible())
+        if (!SharedForm<SaveForm>::isLoaded() || !SharedForm<SaveForm>::get().isVisible())
             return false;
         SharedForm<SaveForm>::get().close();
         return true;
@@ -293,8 +293,8 @@ void SettingsTest::savePromptAlternatesItsFrames() {
 
 void SettingsTest::fullDiskSaveSaysSoAndKeepsTheEarlierSave() {
     storeEarlierSave();
-    QVERIFY(platform::FlushSettings());
-    platform::LimitSettingsSpace(0);
+    QVERIFY(platform::flushSettings());
+    platform::limitSettingsSpace(0);
     MessageBoxAnswerer boxes;
     boxes.presses = QStringList{"もう一度記録する", "記録せずに進む"};
     ScriptedPlayer player;
@@ -306,20 +306,20 @@ void SettingsTest::fullDiskSaveSaysSoAndKeepsTheEarlierSave() {
     QVERIFY(boxes.texts.value(0).endsWith("前回の記録はそのまま残っています。"));
     QCOMPARE(savedPoint(), kEarlierSave);
     // Nothing unwritten may reach the file later, when there is room again.
-    platform::LimitSettingsSpace(-1);
-    QVERIFY(platform::FlushSettings());
-    QSettings file(platform::SettingsFilePath(QVN::kSettingsApp), QSettings::IniFormat);
+    platform::limitSettingsSpace(-1);
+    QVERIFY(platform::flushSettings());
+    QSettings file(platform::settingsFilePath(QVN::kSettingsApp), QSettings::IniFormat);
     QCOMPARE(file.value("Quorvin/FormColor").toString(), kEarlierSave[0]);
 
     // Trying again once there is room stores the save.
-    platform::LimitSettingsSpace(0);
+    platform::limitSettingsSpace(0);
     boxes.presses.clear();
-    boxes.onBox = [] { platform::LimitSettingsSpace(-1); };
+    boxes.onBox = [] { platform::limitSettingsSpace(-1); };
     QVN::CandidateHeroine = {0, 2, 5, 8};
     QVN::SavePoint("Scene5");
     QCOMPARE(boxes.captions.size(), 3);
     QCOMPARE(savedPoint(), (QStringList{"105", "2", "5"}));
-    QCOMPARE(QSettings(platform::SettingsFilePath(QVN::kSettingsApp), QSettings::IniFormat)
+    QCOMPARE(QSettings(platform::settingsFilePath(QVN::kSettingsApp), QSettings::IniFormat)
                  .value("Quorvin/FormColor")
                  .toString(),
              QString("105"));
@@ -327,11 +327,11 @@ void SettingsTest::fullDiskSaveSaysSoAndKeepsTheEarlierSave() {
 
 void SettingsTest::acceptedSaveKeepsTheLastGoodFile() {
     storeEarlierSave();
-    QVERIFY(platform::FlushSettings());
+    QVERIFY(platform::flushSettings());
     ScriptedPlayer player;
     QVN::SavePoint("Scene0");
     QCOMPARE(savedPoint(), (QStringList{"100", "0", "0"}));
-    QSettings backup(platform::SettingsBackupPath(QVN::kSettingsApp), QSettings::IniFormat);
+    QSettings backup(platform::settingsBackupPath(QVN::kSettingsApp), QSettings::IniFormat);
     QCOMPARE(backup.value("Quorvin/FormColor").toString(), kEarlierSave[0]);
 }
 

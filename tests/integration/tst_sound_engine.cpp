@@ -67,15 +67,15 @@ private:
 void SoundEngineTest::initTestCase() {
     QVERIFY(m_data.isValid());
     const QDir data(m_data.path());
-    QVERIFY(WriteFile(data.filePath("tune.mid"),
-                      MidiFileOfSixteenths(DivisionTicks, FastQuarterMicroseconds, 64)));
-    QVERIFY(WriteFile(data.filePath("short tune.mid"),
-                      MidiFileOfSixteenths(DivisionTicks, QuarterMicroseconds, 4)));
-    QVERIFY(WriteFile(data.filePath("cut.mid"),
-                      MidiFileOfSixteenths(DivisionTicks, QuarterMicroseconds, 4).chopped(5)));
-    QVERIFY(WriteFile(data.filePath("ding.wav"), WaveFileOfTone(300)));
-    QVERIFY(WriteFile(data.filePath("dong.wav"), WaveFileOfTone(300, 11025)));
-    QVERIFY(WriteFile(data.filePath("long.wav"), WaveFileOfTone(1200)));
+    QVERIFY(writeFile(data.filePath("tune.mid"),
+                      midiFileOfSixteenths(DivisionTicks, FastQuarterMicroseconds, 64)));
+    QVERIFY(writeFile(data.filePath("short tune.mid"),
+                      midiFileOfSixteenths(DivisionTicks, QuarterMicroseconds, 4)));
+    QVERIFY(writeFile(data.filePath("cut.mid"),
+                      midiFileOfSixteenths(DivisionTicks, QuarterMicroseconds, 4).chopped(5)));
+    QVERIFY(writeFile(data.filePath("ding.wav"), waveFileOfTone(300)));
+    QVERIFY(writeFile(data.filePath("dong.wav"), waveFileOfTone(300, 11025)));
+    QVERIFY(writeFile(data.filePath("long.wav"), waveFileOfTone(1200)));
     m_previousDirectory = QDir::currentPath();
     QDir::setCurrent(m_data.path());
 
@@ -84,12 +84,12 @@ void SoundEngineTest::initTestCase() {
     std::signal(SIGTERM, SIG_DFL);
     auto engine = std::make_unique<sound::SdlAudioEngine>();
     m_engine = engine.get();
-    sound::InstallEngine(std::move(engine));
+    sound::installEngine(std::move(engine));
     m_engine->waitUntilReady();
 }
 
 void SoundEngineTest::cleanupTestCase() {
-    sound::InstallEngine(nullptr);
+    sound::installEngine(nullptr);
     QDir::setCurrent(m_previousDirectory);
 }
 
@@ -159,10 +159,10 @@ void SoundEngineTest::filesThatCannotPlayLeaveTheMusicClosed() {
 // as playing at once and starts once the SoundFont is in, unless it was closed meanwhile.
 void SoundEngineTest::aPieceAskedForBeforeTheSoundFontPlaysOnceItIsIn() {
     for (const bool closedEarly : {false, true}) {
-        sound::InstallEngine(nullptr);
+        sound::installEngine(nullptr);
         auto engine = std::make_unique<sound::SdlAudioEngine>();
         m_engine = engine.get();
-        sound::InstallEngine(std::move(engine));
+        sound::installEngine(std::move(engine));
         TR_Midi::PlayMidi("tune.mid");
         QVERIFY(TR_Midi::IsMidiPlaying());
         QCOMPARE(TR_Midi::GetMidiPosition(), 0);
@@ -214,33 +214,33 @@ void SoundEngineTest::effectVolumeScalesTheMixedLevel() {
     TR_WAV::PlayWave("long.wav");
     const float full = loudestOver(*m_engine, 150);
     QVERIFY(full > 0.1f);
-    m_engine->setLevels(1.0f, QVN::VolumeGain(-12));
+    m_engine->setLevels(1.0f, QVN::volumeGain(-12));
     const float quieter = loudestOver(*m_engine, 150);
     QVERIFY2(std::abs(quieter / full - 0.251f) < 0.02f,
              qPrintable(QString::number(quieter / full)));
     m_engine->setMuted(true);
     QCOMPARE(loudestOver(*m_engine, 100), 0.0f);
     m_engine->setMuted(false);
-    m_engine->setLevels(1.0f, QVN::VolumeGain(QVN::kSilentDb));
+    m_engine->setLevels(1.0f, QVN::volumeGain(QVN::kSilentDb));
     QCOMPARE(loudestOver(*m_engine, 100), 0.0f);
 }
 
 void SoundEngineTest::musicVolumeScalesTheSynthesisedLevel() {
-    if (!QFileInfo::exists(sound::FindSoundFont()))
+    if (!QFileInfo::exists(sound::findSoundFont()))
         QSKIP("no General MIDI SoundFont installed");
     const QDir data(m_data.path());
-    QVERIFY(WriteFile(data.filePath("long tune.mid"),
-                      MidiFileOfSixteenths(DivisionTicks, QuarterMicroseconds, 400)));
+    QVERIFY(writeFile(data.filePath("long tune.mid"),
+                      midiFileOfSixteenths(DivisionTicks, QuarterMicroseconds, 400)));
     QVERIFY(waitFor([this] { return m_engine->soundingWave().isEmpty(); }, 3000));
     TR_Midi::PlayMidi("long tune.mid");
     const float full = loudestOver(*m_engine, 600);
     QVERIFY(full > 0.01f);
-    m_engine->setLevels(QVN::VolumeGain(-12), 1.0f);
+    m_engine->setLevels(QVN::volumeGain(-12), 1.0f);
     const float quieter = loudestOver(*m_engine, 600);
     // Notes differ a little from one to the next: the level is measured over several.
     QVERIFY2(quieter / full > 0.15f && quieter / full < 0.4f,
              qPrintable(QString::number(quieter / full)));
-    m_engine->setLevels(QVN::VolumeGain(QVN::kSilentDb), 1.0f);
+    m_engine->setLevels(QVN::volumeGain(QVN::kSilentDb), 1.0f);
     QCOMPARE(loudestOver(*m_engine, 100), 0.0f);
     QVERIFY(TR_Midi::IsMidiPlaying());
 }

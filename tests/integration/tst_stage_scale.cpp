@@ -44,7 +44,7 @@ public:
     explicit StageScaleTest(int factor) : m_factor(factor) {}
 
 private slots:
-    void initTestCase() { QDir::setCurrent(platform::GameDataDirectory()); }
+    void initTestCase() { QDir::setCurrent(platform::gameDataDirectory()); }
     void init() { FakeAudioEngine::install(); }
     void everyWindowIsDrawnAtTheScaleWithItsLogicalSize_data();
     void everyWindowIsDrawnAtTheScaleWithItsLogicalSize();
@@ -87,10 +87,10 @@ void StageScaleTest::everyWindowIsDrawnAtTheScaleWithItsLogicalSize() {
 }
 
 void StageScaleTest::picturesDrawnForTheScaleAreUsed() {
-    const QPixmap picture = ui::LoadPicture(QStringLiteral("jimusitu"));
+    const QPixmap picture = ui::loadPicture(QStringLiteral("jimusitu"));
     QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(480, 360));
     QCOMPARE(picture.size(), QSize(480, 360) * m_factor);
-    const QImage drawn(platform::PictureFilePath(QStringLiteral("jimusitu@%1x").arg(m_factor)),
+    const QImage drawn(platform::pictureFilePath(QStringLiteral("jimusitu@%1x").arg(m_factor)),
                        "PNG");
     QCOMPARE(picture.toImage().convertToFormat(drawn.format()).pixel(100, 100),
              drawn.pixel(100, 100));
@@ -104,7 +104,7 @@ void StageScaleTest::picturesWithoutAVariantAreEnlargedSmoothly() {
     QVERIFY(small.save(QDir(data.path()).filePath("plain.p42"), "PNG"));
     const QString previous = QDir::currentPath();
     QDir::setCurrent(data.path());
-    const QPixmap picture = ui::LoadPicture(QStringLiteral("plain"));
+    const QPixmap picture = ui::loadPicture(QStringLiteral("plain"));
     QDir::setCurrent(previous);
     QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(4, 2));
     QCOMPARE(picture.size(), QSize(4, 2) * m_factor);
@@ -130,7 +130,7 @@ void StageScaleTest::aClickLandsOnTheSameControl() {
 
 int main(int argc, char* argv[]) {
     const int factor = qEnvironmentVariableIntValue("QVN_TEST_STAGE_SCALE");
-    platform::UseStageScale(factor > 1 ? factor : 2);
+    platform::useStageScale(factor > 1 ? factor : 2);
     QApplication application(argc, argv);
     StageScaleTest test(factor > 1 ? factor : 2);
     return QTest::qExec(&test, argc, argv);

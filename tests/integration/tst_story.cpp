@@ -17,6 +17,7 @@
 #include "ui/ImageControl.h"
 #include "ui/MainMessage.h"
 #include "ui/MainPicture.h"
+#include "ui/StoryWindows.h"
 
 #include <QtTest>
 #include <array>
@@ -28,7 +29,7 @@ namespace {
 
 // Positions on the stage are whole pixels; a slot placed at (left, top) twips lands here.
 QPoint atTwips(int leftTwips, int topTwips) {
-    return {platform::TwipsToPixels(leftTwips), platform::TwipsToPixels(topTwips)};
+    return {platform::twipsToPixels(leftTwips), platform::twipsToPixels(topTwips)};
 }
 QPoint atTwips(QPoint twips) {
     return atTwips(twips.x(), twips.y());
@@ -74,7 +75,7 @@ public:
 
 private:
     bool record() {
-        if (!SharedForm<MainMessage>::IsLoaded() || !SharedForm<MainPicture>::IsLoaded())
+        if (!SharedForm<MainMessage>::isLoaded() || !SharedForm<MainPicture>::isLoaded())
             return false;
         const MainMessage& message = SharedForm<MainMessage>::get();
         if (message.waiting() != MainMessage::Waiting::Line)
@@ -95,8 +96,8 @@ private:
 
 // What the last accepted save point stored: resume code and the two candidate picks.
 QStringList savedKeys() {
-    return {QVN::ReadKey(QVN::Key::FormColor), QVN::ReadKey(QVN::Key::FormLocate1),
-            QVN::ReadKey(QVN::Key::FormLocate2)};
+    return {QVN::readKey(QVN::Key::FormColor), QVN::readKey(QVN::Key::FormLocate1),
+            QVN::readKey(QVN::Key::FormLocate2)};
 }
 
 } // namespace
@@ -106,8 +107,7 @@ class StoryTest : public QObject {
 private slots:
     void init() { m_environment.emplace(); }
     void cleanup() {
-        SharedForm<MainMessage>::Unload();
-        SharedForm<MainPicture>::Unload();
+        ui::unloadStoryWindows();
         m_environment.reset();
     }
 
@@ -157,7 +157,7 @@ void StoryTest::finalChoiceCaptionsNameTheTwoCandidates() {
     QFETCH(QString, second);
     const std::array<Int16, 4> candidates{0, static_cast<Int16>(rooftop),
                                           static_cast<Int16>(middle), 0};
-    const QVN::FinalChoiceCaptions captions = QVN::FinalChoiceCaptionsFor(candidates);
+    const QVN::FinalChoiceCaptions captions = QVN::finalChoiceCaptionsFor(candidates);
     QCOMPARE(captions.rooftop, first);
     QCOMPARE(captions.middle, second);
     QCOMPARE(captions.partner, QStringLiteral("ちょっと恥ずかしいけど…小夏ちゃんがタイプなんだ。"));
@@ -189,8 +189,8 @@ void StoryTest::joiningPlaysFromTheLetterToThePromotion() {
     QFETCH(QString, sender);
     QFETCH(bool, save);
     QFETCH(QStringList, saved);
-    QVN::WriteKey(QVN::Key::OldCompany, oldCompany);
-    QVN::WriteKey(QVN::Key::NewCompany, newCompany);
+    QVN::writeKey(QVN::Key::OldCompany, oldCompany);
+    QVN::writeKey(QVN::Key::NewCompany, newCompany);
     StoryRun run;
     run.player.queueSaveAnswer(save);
 
@@ -212,7 +212,7 @@ void StoryTest::joiningPlaysFromTheLetterToThePromotion() {
     QVERIFY(run.saw("【太郎】\r\n「今日からお世話になります、山田太郎です。"));
     QVERIFY(run.saw("山田くんって呼ぶね"));
     QVERIFY(run.snapshots.last().text.contains(QStringLiteral("好きにしてくれ")));
-    QCOMPARE(QVN::ReadKey(QVN::Key::SceneID), QStringLiteral("1"));
+    QCOMPARE(QVN::readKey(QVN::Key::SceneID), QStringLiteral("1"));
     QCOMPARE(savedKeys(), saved);
     QVERIFY(run.audio.midiPlayed.contains(QStringLiteral("LLWork2.mid")));
 }
@@ -249,7 +249,7 @@ void StoryTest::rooftopAnswerPicksTheFirstCandidate() {
 
     QCOMPARE(QVN::CandidateHeroine[1], static_cast<Int16>(candidate));
     QCOMPARE(run.player.choicesMade, QStringList{answer});
-    QVERIFY(!SharedForm<VBallGame>::IsLoaded());
+    QVERIFY(!SharedForm<VBallGame>::isLoaded());
     const std::optional<Snapshot> afterTheGame = run.at(heroineLine);
     QVERIFY(afterTheGame);
     QCOMPARE(afterTheGame->background, QStringLiteral("okujo2"));
@@ -258,7 +258,7 @@ void StoryTest::rooftopAnswerPicksTheFirstCandidate() {
     QVERIFY(afterTheGame->face[0].visible);
     QCOMPARE(afterTheGame->music, QStringLiteral("OsigotoMae.mid"));
     QVERIFY(run.saw(nickname));
-    QCOMPARE(QVN::ReadKey(QVN::Key::SceneID), QStringLiteral("1"));
+    QCOMPARE(QVN::readKey(QVN::Key::SceneID), QStringLiteral("1"));
     QCOMPARE(savedKeys(), (QStringList{"101", QString::number(candidate), "0"}));
 }
 
@@ -300,7 +300,7 @@ void StoryTest::workChaptersSaveTheirPicksAndTheNextStage() {
         QCOMPARE(seen->face[1].picture, QStringLiteral("kona_1b"));
         QVERIFY(seen->face[1].visible);
     }
-    QCOMPARE(QVN::ReadKey(QVN::Key::SceneID), stage);
+    QCOMPARE(QVN::readKey(QVN::Key::SceneID), stage);
     QCOMPARE(savedKeys(), saved);
     QCOMPARE(QVN::RouteBranch, Int16{0});
 }
@@ -326,7 +326,7 @@ void StoryTest::teaBreakAnswerPicksTheRoute() {
     QCOMPARE(QVN::RouteBranch, static_cast<Int16>(route));
     QCOMPARE(run.player.choicesOffered, QStringList{QStringLiteral("給湯室 / 自動販売機")});
     QCOMPARE(run.snapshots.at(4).background, background);
-    QCOMPARE(QVN::ReadKey(QVN::Key::SceneID), QStringLiteral("3"));
+    QCOMPARE(QVN::readKey(QVN::Key::SceneID), QStringLiteral("3"));
     QCOMPARE(savedKeys(), (QStringList{route == 1 ? "113" : "123", "2", "0"}));
     if (route == 1) {
         // The reception heroine appears only while the partner describes her.
@@ -386,8 +386,8 @@ void StoryTest::middleChapterAnswerPicksTheSecondCandidate() {
     QCOMPARE(QVN::CandidateHeroine[2], static_cast<Int16>(candidate));
     // Whatever the answer, the route's game is played and its window is gone afterwards.
     QVERIFY(route == 1 ? !karaoke.score().isEmpty() : wordChain.attempts >= 1);
-    QVERIFY(!SharedForm<KaraokeGame>::IsLoaded());
-    QVERIFY(!SharedForm<YamateGame>::IsLoaded());
+    QVERIFY(!SharedForm<KaraokeGame>::isLoaded());
+    QVERIFY(!SharedForm<YamateGame>::isLoaded());
     const std::optional<Snapshot> atTheBar = run.at(talk);
     QVERIFY(atTheBar);
     QCOMPARE(atTheBar->background, QStringLiteral("nomiyabase"));
@@ -395,7 +395,7 @@ void StoryTest::middleChapterAnswerPicksTheSecondCandidate() {
     const bool inFront = atTheBar->face[0].visible && atTheBar->face[0].picture == body;
     const bool beside = atTheBar->face[1].visible && atTheBar->face[1].picture == body;
     QVERIFY(inFront || beside);
-    QCOMPARE(QVN::ReadKey(QVN::Key::SceneID), QStringLiteral("3"));
+    QCOMPARE(QVN::readKey(QVN::Key::SceneID), QStringLiteral("3"));
     QCOMPARE(savedKeys(), (QStringList{"104", "3", QString::number(candidate)}));
 }
 
@@ -428,7 +428,7 @@ void StoryTest::finalChoicePicksTheEndingHeroine() {
     QVERIFY(inThePresidentsRoom);
     QCOMPARE(inThePresidentsRoom->background, QStringLiteral("pdntroom"));
     QCOMPARE(inThePresidentsRoom->face[1].visible, ending == 8);
-    QCOMPARE(QVN::ReadKey(QVN::Key::SceneID), QStringLiteral("4"));
+    QCOMPARE(QVN::readKey(QVN::Key::SceneID), QStringLiteral("4"));
 }
 
 void StoryTest::verdictBringsInTheEndingHeroine_data() {

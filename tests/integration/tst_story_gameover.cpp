@@ -29,11 +29,11 @@ class StoryGameOverTest : public QObject {
 private slots:
     void init() {
         started.clear();
-        platform::SetProcessStarter(&recordStart);
+        platform::setProcessStarter(&recordStart);
     }
     void cleanup() {
-        RestartProgram();
-        platform::SetProcessStarter(nullptr);
+        restartProgram();
+        platform::setProcessStarter(nullptr);
     }
 
     void lostJobIsUndoneAndTheStoryGoesOnFromTheLastSave();
@@ -48,7 +48,7 @@ void StoryGameOverTest::lostJobIsUndoneAndTheStoryGoesOnFromTheLastSave() {
         player.setGameOverAnswer(ScriptedPlayer::GameOverAnswer::Undo);
         // The first job is cleared; the section chief's job, after the rooftop's save, is lost.
         player.addHandler([&player] {
-            const bool sectionChiefsJob = QVN::ReadKey(QVN::Key::SceneID) == QStringLiteral("1");
+            const bool sectionChiefsJob = QVN::readKey(QVN::Key::SceneID) == QStringLiteral("1");
             player.boardGame().setGoal(sectionChiefsJob ? BoardGamePlayer::Goal::Lose
                                                         : BoardGamePlayer::Goal::Clear);
             return false;
@@ -59,10 +59,10 @@ void StoryGameOverTest::lostJobIsUndoneAndTheStoryGoesOnFromTheLastSave() {
         QCOMPARE(player.saveAnswers.size(), 2);
         QVERIFY(!player.lines.filter(QStringLiteral("すみれちゃんと？")).isEmpty());
     }
-    QCOMPARE(started, QStringList{platform::ExecutablePath(platform::kMainExecutableName)});
-    QCOMPARE(QVN::ReadKey(QVN::Key::NXTCHK), QVN::LaunchToken);
-    QCOMPARE(QVN::ReadKey(QVN::Key::FormColor), QStringLiteral("101"));
-    RestartProgram();
+    QCOMPARE(started, QStringList{platform::executablePath(platform::kMainExecutableName)});
+    QCOMPARE(QVN::readKey(QVN::Key::NXTCHK), QVN::LaunchToken);
+    QCOMPARE(QVN::readKey(QVN::Key::FormColor), QStringLiteral("101"));
+    restartProgram();
 
     const QStringList rest{"自動販売機", "ワープロのほうが苦手だな。",
                            "ちょっと恥ずかしいけど…小夏ちゃんがタイプなんだ。"};

@@ -6,6 +6,7 @@
 #include "support/TestEnvironment.h"
 #include "ui/MainMessage.h"
 #include "ui/MainPicture.h"
+#include "ui/StoryWindows.h"
 
 #include <QtTest>
 
@@ -31,7 +32,7 @@ void nothing() {}
 
 // The real settings window, every chapter recorded, no epilogue or summary.
 QVN::StoryProcedures recordedStory() {
-    QVN::StoryProcedures story = QVN::GameStory();
+    QVN::StoryProcedures story = QVN::gameStory();
     story.PlayChapterJoining = &recordChapter<0>;
     story.PlayChapterRooftop = &recordChapter<1>;
     story.PlayChapterFirstBigJob = &recordChapter<2>;
@@ -47,9 +48,9 @@ QVN::StoryProcedures recordedStory() {
 }
 
 void storeSave(const QString& code, const QString& first, const QString& second) {
-    QVN::WriteKey(QVN::Key::FormColor, code);
-    QVN::WriteKey(QVN::Key::FormLocate1, first);
-    QVN::WriteKey(QVN::Key::FormLocate2, second);
+    QVN::writeKey(QVN::Key::FormColor, code);
+    QVN::writeKey(QVN::Key::FormLocate1, first);
+    QVN::writeKey(QVN::Key::FormLocate2, second);
 }
 
 } // namespace
@@ -63,8 +64,7 @@ private slots:
         played.clear();
     }
     void cleanup() {
-        SharedForm<MainMessage>::Unload();
-        SharedForm<MainPicture>::Unload();
+        ui::unloadStoryWindows();
         m_environment.reset();
     }
 
@@ -130,7 +130,7 @@ void StoryResumeTest::continuingPlaysFromTheSavedChapterWithTheSavedPicks() {
     ScriptedPlayer player;
     player.fillSettings({"山田", "太郎", "旧商事", "新興産業", true});
 
-    QVN::PlayStory(recordedStory());
+    QVN::playStory(recordedStory());
 
     QCOMPARE(played.first(), firstChapter);
     QVERIFY(played.last().startsWith(QStringLiteral("Verdict")));
@@ -175,9 +175,9 @@ void StoryResumeTest::continuingAtTheLastSaveOffersTheRestoredHeroines() {
     player.fillSettings({"山田", "太郎", "旧商事", "新興産業", true});
     player.queueChoice(button);
     QVN::StoryProcedures story = recordedStory();
-    story.PlayChapterNightOut = QVN::GameStory().PlayChapterNightOut;
+    story.PlayChapterNightOut = QVN::gameStory().PlayChapterNightOut;
 
-    QVN::PlayStory(story);
+    QVN::playStory(story);
 
     QCOMPARE(player.choicesOffered, QStringList{offered});
     QCOMPARE(QVN::EndingHeroine, static_cast<Int16>(ending));

@@ -7,6 +7,7 @@
 #include "support/TestEnvironment.h"
 #include "ui/MainMessage.h"
 #include "ui/MainPicture.h"
+#include "ui/StoryWindows.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,8 +35,8 @@ QString danglingParticleIn(const QString& line) {
 
 // Stands in for the settings window: the player's names, both company boxes empty, a new game.
 void settingsWithEmptyCompanyBoxes() {
-    QVN::WriteKey(QVN::Key::OldCompany, QString());
-    QVN::WriteKey(QVN::Key::NewCompany, QString());
+    QVN::writeKey(QVN::Key::OldCompany, QString());
+    QVN::writeKey(QVN::Key::NewCompany, QString());
     QVN::PlayerFamilyName = QStringLiteral("山田");
     QVN::PlayerGivenName = QStringLiteral("太郎");
     QVN::SavedScene.clear();
@@ -124,22 +125,21 @@ void StoryTextTest::routesReadWellWithEmptyCompanyNames() {
     // Every job cleared: this reads the story, not the board game, and a lost game would end
     // the run in the game-over window.
     game.player().boardGame().setGoal(BoardGamePlayer::Goal::Clear);
-    QVN::StoryProcedures story = QVN::GameStory();
+    QVN::StoryProcedures story = QVN::gameStory();
     story.ShowSettings = &settingsWithEmptyCompanyBoxes;
 
-    QVN::PlayStory(story);
+    QVN::playStory(story);
 
     const QStringList& lines = game.player().lines;
     keepTranscript(QString::fromLatin1(QTest::currentDataTag()), lines);
     QCOMPARE(game.player().choicesMade, answers);
-    QVERIFY2(!QVN::ReadKey(QVN::Key::FormSize).isEmpty(), "the epilogue was not reached");
+    QVERIFY2(!QVN::readKey(QVN::Key::FormSize).isEmpty(), "the epilogue was not reached");
     for (const QString& line : lines)
         QVERIFY2(danglingParticleIn(line).isEmpty(), qPrintable(line));
 }
 
 void StoryTextTest::cleanup() {
-    SharedForm<MainMessage>::Unload();
-    SharedForm<MainPicture>::Unload();
+    ui::unloadStoryWindows();
 }
 
 QTEST_MAIN(StoryTextTest)

@@ -56,13 +56,13 @@ private slots:
 void StoryFlowTest::newGameFromTheLauncherToTheFirstSave() {
     TestEnvironment environment;
     FakeAudioEngine& audio = FakeAudioEngine::install();
-    QVN::WriteKey(QVN::Key::NXTCHK, QVN::LaunchToken);
+    QVN::writeKey(QVN::Key::NXTCHK, QVN::LaunchToken);
     ScriptedPlayer player;
     player.fillSettings({"山田", "太郎", "旧商事", "新興産業", false});
     player.queueChoice("……誰？");
 
-    QVERIFY(QVN::AcceptLaunchHandshake());
-    QVN::PlayStory(shortStory());
+    QVERIFY(QVN::acceptLaunchHandshake());
+    QVN::playStory(shortStory());
 
     QCOMPARE(player.settingsFilled, 1);
     QCOMPARE(player.lines,
@@ -77,7 +77,7 @@ void StoryFlowTest::newGameFromTheLauncherToTheFirstSave() {
                              "FormColor", "FormLocate1", "FormLocate2", "NXTCHK"};
     QStringList values;
     for (const QString& key : stored)
-        values << QVN::ReadKey(key);
+        values << QVN::readKey(key);
     QCOMPARE(values, (QStringList{"山田", "太郎", "旧商事", "新興産業", "100", "0", "0", ""}));
 }
 

@@ -14,6 +14,7 @@
 #include "ui/MainMessage.h"
 #include "ui/MainPicture.h"
 #include "ui/Placement.h"
+#include "ui/StoryWindows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,15 +33,10 @@ MainPicture& stage() {
     return SharedForm<MainPicture>::get();
 }
 
-void openScene() {
+void showStoryWindows() {
     stage().show();
     message().show();
     QVN::LayoutWindows(stage());
-}
-
-void closeScene() {
-    SharedForm<MainMessage>::Unload();
-    SharedForm<MainPicture>::Unload();
 }
 
 // Counts how often a widget is shown: the open-mouth phases of the talk animation.
@@ -156,13 +152,13 @@ void StoryWindowsTest::init() {
     m_audio = &FakeAudioEngine::install();
     QVN::PlayerGivenName = QStringLiteral("<b>太郎</b>");
     ctrlDown = false;
-    ui::SetModifierSource(&fakeKeyboard);
-    openScene();
+    ui::setModifierSource(&fakeKeyboard);
+    showStoryWindows();
 }
 
 void StoryWindowsTest::cleanup() {
-    ui::SetModifierSource(nullptr);
-    closeScene();
+    ui::setModifierSource(nullptr);
+    ui::unloadStoryWindows();
     m_environment.reset();
 }
 
@@ -302,7 +298,7 @@ void StoryWindowsTest::heldCtrlActsOnlyInTheMessageWindow() {
 }
 
 void StoryWindowsTest::aShortCtrlPressAdvancesOneLine() {
-    platform::SetPaceScale(1.0);
+    platform::setPaceScale(1.0);
     activate(message());
     QElapsedTimer sinceRelease;
     bool pressed = false;
@@ -420,12 +416,12 @@ void StoryWindowsTest::closeBoxEndsTheProgramButTheProgramsUnloadDoesNot() {
     stage().Timer1_Timer();
     QCOMPARE(m_audio->openMidi, QStringLiteral("LLWork2.mid"));
 
-    closeScene();
-    QVERIFY(!SharedForm<MainPicture>::IsLoaded());
+    ui::unloadStoryWindows();
+    QVERIFY(!SharedForm<MainPicture>::isLoaded());
     QCOMPARE(m_audio->openMidi, QStringLiteral("LLWork2.mid"));
 
     for (GameForm* window : std::initializer_list<GameForm*>{&stage(), &message()}) {
-        openScene();
+        showStoryWindows();
         stage().Timer1_Timer();
         QVERIFY_THROWS_EXCEPTION(platform::ProgramEnded, window->close());
         QCOMPARE(m_audio->openMidi, QString());

@@ -44,11 +44,11 @@ void VolleyballGameTest::goodTossesWinOnceTheLastBallHasFlownToItsColleague() {
     };
     QVN::PlayVolleyballGame();
 
-    QVERIFY(!SharedForm<MainPicture>::IsLoaded());
-    QVERIFY(!SharedForm<MainMessage>::IsLoaded());
+    QVERIFY(!SharedForm<MainPicture>::isLoaded());
+    QVERIFY(!SharedForm<MainMessage>::isLoaded());
     QVERIFY(countAtFanfare >= 10);
     QVERIFY(smallBallShown);
-    QCOMPARE(ballTopAtFanfare, platform::TwipsToPixels(-700));
+    QCOMPARE(ballTopAtFanfare, platform::twipsToPixels(-700));
     QCOMPARE(music.midiPlayed.first(), QStringLiteral("tkaisoku.mid"));
     QCOMPARE(music.midiPlayed.last(), QStringLiteral("wgfanf.mid"));
     QVERIFY(!music.midiPlaying());

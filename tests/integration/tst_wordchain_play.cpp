@@ -9,6 +9,7 @@
 #include "support/WordChainMoves.h"
 #include "ui/MainMessage.h"
 #include "ui/MainPicture.h"
+#include "ui/StoryWindows.h"
 
 #include <QFile>
 #include <QtTest>
@@ -47,8 +48,7 @@ void WordChainPlayTest::init() {
 
 void WordChainPlayTest::cleanup() {
     SharedForm<YamateGame>::Unload();
-    SharedForm<MainMessage>::Unload();
-    SharedForm<MainPicture>::Unload();
+    ui::unloadStoryWindows();
     m_data.reset();
     m_environment.reset();
 }
@@ -64,8 +64,8 @@ void WordChainPlayTest::scriptedPlayerWinsWithTheShippedThemes() {
 
     QVN::PlayWordChainGame();
 
-    QVERIFY(!SharedForm<MainMessage>::IsLoaded());
-    QVERIFY(!SharedForm<MainPicture>::IsLoaded());
+    QVERIFY(!SharedForm<MainMessage>::isLoaded());
+    QVERIFY(!SharedForm<MainPicture>::isLoaded());
     QCOMPARE(int(QVN::WordChainActive), 0);
     QCOMPARE(moves.attempts, 1);
     QCOMPARE(moves.verdicts, QStringList(5, QStringLiteral("セーフ！")));
@@ -136,8 +136,8 @@ void WordChainPlayTest::missingThemeFileSkipsTheGame() {
 
     QCOMPARE(boxes.texts.size(), 1);
     QVERIFY(boxes.texts[0].contains(QStringLiteral("YamateG.K")));
-    QVERIFY(!SharedForm<YamateGame>::IsLoaded());
-    QVERIFY(SharedForm<MainMessage>::IsLoaded());
+    QVERIFY(!SharedForm<YamateGame>::isLoaded());
+    QVERIFY(SharedForm<MainMessage>::isLoaded());
     QVERIFY(m_audio->midiPlayed.isEmpty());
 }
 

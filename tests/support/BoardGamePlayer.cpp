@@ -30,7 +30,7 @@ Qt::Key arrowKey(int direction) {
 } // namespace
 
 bool BoardGamePlayer::move() {
-    if (!SharedForm<WorkGame>::IsLoaded())
+    if (!SharedForm<WorkGame>::isLoaded())
         return false;
     WorkGame& window = SharedForm<WorkGame>::get();
     if (!window.isVisible())
@@ -100,10 +100,10 @@ void BoardGamePlayer::answerFriendPanel(WorkGame& window) {
 
 void BoardGamePlayer::answerLikeAPerson(WorkGame& window) {
     if (window.cmdWaza[0]->isVisible()) {
-        const Int16 move = HumanBoardChoices::SensibleMove(FriendChoice);
+        const Int16 move = HumanBoardChoices::sensibleMove(FriendChoice);
         movesChosen << move;
         QTest::mouseClick(window.cmdWaza[move % 10 - 1], Qt::LeftButton);
-    } else if (const int slot = HumanBoardChoices::FriendSlotToCall()) {
+    } else if (const int slot = HumanBoardChoices::friendSlotToCall()) {
         QTest::mouseClick(window.HelperFace[slot - 1], Qt::LeftButton);
     } else {
         QTest::mouseClick(window.Command2, Qt::LeftButton);
@@ -114,7 +114,7 @@ void BoardGamePlayer::walkOneStep(WorkGame& window) {
     const bool partner = window.lblWho[0]->text() == QStringLiteral("同僚");
     const int x = partner ? PartnerX : PlayerX;
     const int y = partner ? PartnerY : PlayerY;
-    const int direction = m_goal == Goal::Lose ? HumanBoardChoices::StepAroundWork(x, y)
-                                               : HumanBoardChoices::StepTowardWork(x, y);
+    const int direction = m_goal == Goal::Lose ? HumanBoardChoices::stepAroundWork(x, y)
+                                               : HumanBoardChoices::stepTowardWork(x, y);
     QTest::keyClick(&window, arrowKey(direction));
 }

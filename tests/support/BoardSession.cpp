@@ -14,9 +14,9 @@ using namespace QVN;
 
 BoardSession::BoardSession(const QString& sceneId, const QString& pibbsMode)
     : audio(FakeAudioEngine::install()) {
-    WriteKey(Key::SceneID, sceneId);
+    writeKey(Key::SceneID, sceneId);
     if (!pibbsMode.isNull())
-        WriteKey(Key::PibbsMode, pibbsMode);
+        writeKey(Key::PibbsMode, pibbsMode);
 }
 
 BoardSession::~BoardSession() {
@@ -24,14 +24,14 @@ BoardSession::~BoardSession() {
 }
 
 WorkGame& BoardSession::window() {
-    return WorkGameWindow();
+    return workGameWindow();
 }
 
 void BoardSession::closeWindows() {
-    UnloadWorkGame();
+    unloadWorkGame();
     SharedForm<GOverform>::Unload();
     SharedForm<MainMessage>::Unload();
-    platform::DoEvents();
+    platform::doEvents();
 }
 
 void emptyBoard() {
@@ -40,9 +40,9 @@ void emptyBoard() {
     DrawWorkField();
 }
 
-void layWork(const QList<QPoint>& cells) {
+void layWorkOn(const QList<QPoint>& cells) {
     for (const QPoint& cell : cells)
-        LayWork(cell.x(), cell.y());
+        layWork(cell.x(), cell.y());
     DrawWorkField();
 }
 
@@ -55,7 +55,7 @@ int workOnBoard() {
 }
 
 QPoint cellPosition(int x, int y) {
-    return WorkGameWindow().GField[FieldCellIndex(Int16(x), Int16(y))]->pos();
+    return workGameWindow().GField[FieldCellIndex(Int16(x), Int16(y))]->pos();
 }
 
 qint64 pictureKey(const QLabel* image) {

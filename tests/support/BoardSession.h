@@ -32,7 +32,7 @@ public:
 
 // The board's contents, drawn at once: no work at all, or work added on the given cells.
 void emptyBoard();
-void layWork(const QList<QPoint>& cells);
+void layWorkOn(const QList<QPoint>& cells);
 // The pieces of work lying on the board, counted cell by cell.
 int workOnBoard();
 // Where the window draws a board cell.

@@ -9,14 +9,14 @@
 namespace {
 
 template <class W> W* shownWindow() {
-    if (!SharedForm<W>::IsLoaded() || !SharedForm<W>::get().isVisible())
+    if (!SharedForm<W>::isLoaded() || !SharedForm<W>::get().isVisible())
         return nullptr;
     return &SharedForm<W>::get();
 }
 
 } // namespace
 
-void AddEndingMoves(ScriptedPlayer& player) {
+void addEndingMoves(ScriptedPlayer& player) {
     player.addHandler([] {
         if (QVNEnd* roll = shownWindow<QVNEnd>()) {
             roll->close();

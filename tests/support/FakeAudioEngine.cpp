@@ -5,7 +5,7 @@
 FakeAudioEngine& FakeAudioEngine::install() {
     auto engine = std::make_unique<FakeAudioEngine>();
     FakeAudioEngine& reference = *engine;
-    sound::InstallEngine(std::move(engine));
+    sound::installEngine(std::move(engine));
     return reference;
 }
 

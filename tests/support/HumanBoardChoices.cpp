@@ -15,7 +15,7 @@ struct Cell {
 };
 
 bool holdsWork(Cell cell) {
-    return OnBoard(cell.x, cell.y) && WorkField[cell.x][cell.y] == 1;
+    return onBoard(cell.x, cell.y) && WorkField[cell.x][cell.y] == 1;
 }
 
 int distance(Cell a, Cell b) {
@@ -40,8 +40,8 @@ Cell nearestWork(Cell from) {
 template <class Wanted> int chooseStep(Cell from, Wanted wanted) {
     int fallback = kLeft;
     for (const int direction : {kLeft, kUp, kRight, kDown}) {
-        const Cell next{StepX(from.x, direction), StepY(from.y, direction)};
-        if (!OnBoard(next.x, next.y))
+        const Cell next{stepX(from.x, direction), stepY(from.y, direction)};
+        if (!onBoard(next.x, next.y))
             continue;
         fallback = direction;
         if (wanted(next))
@@ -62,7 +62,7 @@ int workInBand(int left, int top, int width, int height) {
 
 namespace HumanBoardChoices {
 
-int StepTowardWork(int x, int y) {
+int stepTowardWork(int x, int y) {
     const Cell from{x, y};
     const Cell target = nearestWork(from);
     return chooseStep(from, [&](Cell next) {
@@ -70,25 +70,25 @@ int StepTowardWork(int x, int y) {
     });
 }
 
-int StepAroundWork(int x, int y) {
+int stepAroundWork(int x, int y) {
     return chooseStep({x, y}, [](Cell next) { return !holdsWork(next); });
 }
 
-int FriendSlotToCall() {
+int friendSlotToCall() {
     for (int slot = 1; slot <= 2; ++slot)
-        if (FriendSlotOffered(slot))
+        if (friendSlotOffered(slot))
             return slot;
     return 0;
 }
 
-Int16 SensibleMove(Int16 heroine) {
+Int16 sensibleMove(Int16 heroine) {
     switch (heroine) {
     case 1:
         return kMoveSlowBoss; // rather than bring him to the player
     case 2: {
         // Whichever sweep takes more: three rows or three columns.
-        const int rows = workInBand(0, ShredderRow() - 1, kBoardColumns, 3);
-        const int columns = workInBand(FaxColumn() - 1, 0, 3, kBoardRows);
+        const int rows = workInBand(0, shredderRow() - 1, kBoardColumns, 3);
+        const int columns = workInBand(faxColumn() - 1, 0, 3, kBoardRows);
         return rows >= columns ? kMoveShredderSweep : kMoveFaxSweep;
     }
     case 3:

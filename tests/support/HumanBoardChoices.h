@@ -10,13 +10,13 @@ namespace HumanBoardChoices {
 // The arrow (QVN::Direction) for one step of a walker at (x, y): toward the nearest work, or,
 // to lose on purpose, onto a cell without work. Work under the walker's own feet only counts
 // once he has left it.
-int StepTowardWork(int x, int y);
-int StepAroundWork(int x, int y);
+int stepTowardWork(int x, int y);
+int stepAroundWork(int x, int y);
 
 // The friend slot (1 or 2) to call at the phone mark; 0 when none is on offer.
-int FriendSlotToCall();
+int friendSlotToCall();
 
 // The move (a MoveCode) chosen for a friend just called.
-QVN::Int16 SensibleMove(QVN::Int16 heroine);
+QVN::Int16 sensibleMove(QVN::Int16 heroine);
 
 } // namespace HumanBoardChoices

@@ -26,7 +26,7 @@ KaraokePlayer::KaraokePlayer(FakeAudioEngine& music, Style style, int songSixtee
 
 void KaraokePlayer::look() {
     const bool shown =
-        SharedForm<KaraokeGame>::IsLoaded() && SharedForm<KaraokeGame>::get().isVisible();
+        SharedForm<KaraokeGame>::isLoaded() && SharedForm<KaraokeGame>::get().isVisible();
     // Every pass of the event loop while the game is shown; a glance now and then before: a
     // zero timer through the whole story would keep a core busy for nothing.
     m_timer.setInterval(shown ? 0 : GlanceMs);

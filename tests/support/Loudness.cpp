@@ -51,7 +51,7 @@ Loudness measure(const QStringList& input, const QByteArray& stdinBytes,
 
 std::vector<float> render(const QByteArray& midi) {
     sound::Synthesizer synth(RateHz);
-    synth.prepareFor(sound::MidiInstruments(midi));
+    synth.prepareFor(sound::midiInstruments(midi));
     fluid_player_t* player = new_fluid_player(synth.get());
     std::vector<float> samples;
     if (fluid_player_add_mem(player, midi.constData(), static_cast<std::size_t>(midi.size())) ==
@@ -72,7 +72,7 @@ std::vector<float> render(const QByteArray& midi) {
 
 } // namespace
 
-Loudness PieceLoudness(const QString& midiPath) {
+Loudness pieceLoudness(const QString& midiPath) {
     QFile file(midiPath);
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -87,7 +87,7 @@ Loudness PieceLoudness(const QString& midiPath) {
                    bytes);
 }
 
-Loudness EffectLoudness(const QString& wavePath) {
+Loudness effectLoudness(const QString& wavePath) {
     if (!QFile::exists(wavePath))
         return {};
     return measure({QStringLiteral("-stream_loop"), QStringLiteral("-1"), QStringLiteral("-t"),
@@ -95,7 +95,7 @@ Loudness EffectLoudness(const QString& wavePath) {
                    {}, QStringLiteral("pan=stereo|c0=c0|c1=c0,ebur128=peak=sample"));
 }
 
-std::vector<QString> DataFileNames(const QString& directory, const QString& suffix) {
+std::vector<QString> dataFileNames(const QString& directory, const QString& suffix) {
     std::vector<QString> names;
     const QStringList files =
         QDir(directory).entryList({QStringLiteral("*.") + suffix}, QDir::Files, QDir::Name);

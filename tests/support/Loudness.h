@@ -14,11 +14,11 @@ struct Loudness {
 };
 
 // One pass through the MIDI file, to the end of its last notes' release.
-Loudness PieceLoudness(const QString& midiPath);
+Loudness pieceLoudness(const QString& midiPath);
 
 // The wave file played back to back for a few seconds, so that short effects fill the
 // meter's 400 ms blocks: the loudness of the effect while it sounds.
-Loudness EffectLoudness(const QString& wavePath);
+Loudness effectLoudness(const QString& wavePath);
 
 // The names (without extension) of the data directory's files with the given suffix, sorted.
-std::vector<QString> DataFileNames(const QString& directory, const QString& suffix);
+std::vector<QString> dataFileNames(const QString& directory, const QString& suffix);

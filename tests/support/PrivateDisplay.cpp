@@ -33,7 +33,7 @@ void waitForWindowManager(const QProcessEnvironment& environment) {
 
 } // namespace
 
-std::optional<int> RunOnPrivateDisplay(int argc, char** argv) {
+std::optional<int> runOnPrivateDisplay(int argc, char** argv) {
     if (onX() || !toolsPresent())
         return std::nullopt;
     QCoreApplication app(argc, argv);
@@ -71,7 +71,7 @@ std::optional<int> RunOnPrivateDisplay(int argc, char** argv) {
     return suite.exitStatus() == QProcess::NormalExit ? suite.exitCode() : 1;
 }
 
-bool RealInputAvailable() {
+bool realInputAvailable() {
     return QGuiApplication::platformName() == QStringLiteral("xcb") &&
            !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
 }

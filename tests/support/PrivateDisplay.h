@@ -5,7 +5,7 @@
 // frames), unless it already runs on X.
 //
 //     int main(int argc, char** argv) {
-//         if (const auto status = RunOnPrivateDisplay(argc, argv))
+//         if (const auto status = runOnPrivateDisplay(argc, argv))
 //             return *status;
 //         QApplication app(argc, argv);   // on X now, or without X when none could be started
 //         ...
@@ -14,7 +14,7 @@
 
 // The exit status of the run on the private server; nothing when this process should run the
 // suite itself (it is on X already, or Xvfb or xdotool is missing).
-std::optional<int> RunOnPrivateDisplay(int argc, char** argv);
+std::optional<int> runOnPrivateDisplay(int argc, char** argv);
 
 // True when the suite runs on X with xdotool at hand.
-bool RealInputAvailable();
+bool realInputAvailable();

@@ -47,7 +47,7 @@ void ScriptedPlayer::tick() {
 }
 
 bool ScriptedPlayer::advanceLine() {
-    if (!SharedForm<MainMessage>::IsLoaded())
+    if (!SharedForm<MainMessage>::isLoaded())
         return false;
     MainMessage& message = SharedForm<MainMessage>::get();
     if (message.waiting() != MainMessage::Waiting::Line)
@@ -58,7 +58,7 @@ bool ScriptedPlayer::advanceLine() {
 }
 
 bool ScriptedPlayer::answerChoice() {
-    if (!SharedForm<MainMessage>::IsLoaded())
+    if (!SharedForm<MainMessage>::isLoaded())
         return false;
     MainMessage& message = SharedForm<MainMessage>::get();
     if (message.waiting() != MainMessage::Waiting::Choice)
@@ -86,7 +86,7 @@ bool ScriptedPlayer::answerChoice() {
     return true;
 }
 
-void TypeText(QLineEdit* box, const QString& text) {
+void typeText(QLineEdit* box, const QString& text) {
     box->setFocus();
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
@@ -99,11 +99,11 @@ namespace {
 
 void typeInto(QLineEdit* box, const QString& text) {
     if (!text.isNull())
-        TypeText(box, text);
+        typeText(box, text);
 }
 
 template <class W> W* shownWindow() {
-    if (!SharedForm<W>::IsLoaded() || !SharedForm<W>::get().isVisible())
+    if (!SharedForm<W>::isLoaded() || !SharedForm<W>::get().isVisible())
         return nullptr;
     return &SharedForm<W>::get();
 }

@@ -14,7 +14,7 @@ class QLineEdit;
 
 // Types text into a box the way a player does: Japanese text arrives as the input method's
 // committed string, not as key presses. Replaces what the box held.
-void TypeText(QLineEdit* box, const QString& text);
+void typeText(QLineEdit* box, const QString& text);
 
 // A player made of a timer: while a game procedure waits, it clicks the message window's text
 // whenever a line waits and presses answer buttons, with real mouse events on the real widgets.

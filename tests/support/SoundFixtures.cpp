@@ -34,7 +34,7 @@ void appendEvent(QByteArray& track, quint32 delta, std::initializer_list<int> da
 
 } // namespace
 
-QByteArray MidiFileOfSixteenths(int divisionTicks, int microsecondsPerQuarter, int sixteenths,
+QByteArray midiFileOfSixteenths(int divisionTicks, int microsecondsPerQuarter, int sixteenths,
                                 const std::vector<int>& programs) {
     const auto tempo = static_cast<quint32>(microsecondsPerQuarter);
     QByteArray track;
@@ -62,7 +62,7 @@ QByteArray MidiFileOfSixteenths(int divisionTicks, int microsecondsPerQuarter, i
     return file + track;
 }
 
-QByteArray WaveFileOfTone(int durationMs, int rateHz) {
+QByteArray waveFileOfTone(int durationMs, int rateHz) {
     const int frames = rateHz * durationMs / 1000;
     QByteArray samples;
     for (int i = 0; i < frames; ++i) {
@@ -85,7 +85,7 @@ QByteArray WaveFileOfTone(int durationMs, int rateHz) {
     return file + samples;
 }
 
-bool WriteFile(const QString& path, const QByteArray& bytes) {
+bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }

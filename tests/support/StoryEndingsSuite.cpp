@@ -3,6 +3,7 @@
 #include "support/StoryPlaythrough.h"
 #include "ui/MainMessage.h"
 #include "ui/MainPicture.h"
+#include "ui/StoryWindows.h"
 
 #include <QtTest>
 
@@ -16,12 +17,11 @@ void StoryEndingsSuite::addEnding(const char* name, const QStringList& answers, 
 }
 
 void StoryEndingsSuite::cleanup() {
-    SharedForm<MainMessage>::Unload();
-    SharedForm<MainPicture>::Unload();
+    ui::unloadStoryWindows();
 }
 
 void StoryEndingsSuite::newGamePlaysThroughToTheEnding() {
     QFETCH(QStringList, answers);
     QFETCH(int, ending);
-    VerifyNewGameReachesEnding(answers, ending);
+    verifyNewGameReachesEnding(answers, ending);
 }

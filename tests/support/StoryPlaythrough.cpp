@@ -18,6 +18,7 @@
 #include "support/WordChainMoves.h"
 #include "ui/MainMessage.h"
 #include "ui/MainPicture.h"
+#include "ui/StoryWindows.h"
 
 #include <QFile>
 #include <QtTest>
@@ -38,8 +39,8 @@ bool pretendToStart(const QString&, const QString&) {
 
 // Undo on the game-over window starts the main executable again; here nothing is started.
 struct NoProcessStarts {
-    NoProcessStarts() { platform::SetProcessStarter(&pretendToStart); }
-    ~NoProcessStarts() { platform::SetProcessStarter(nullptr); }
+    NoProcessStarts() { platform::setProcessStarter(&pretendToStart); }
+    ~NoProcessStarts() { platform::setProcessStarter(nullptr); }
     NoProcessStarts(const NoProcessStarts&) = delete;
     NoProcessStarts& operator=(const NoProcessStarts&) = delete;
 };
@@ -59,11 +60,11 @@ StoryPlaythrough::StoryPlaythrough(FakeAudioEngine& audio, const QStringList& an
     m_player->fillSettings({"山田", "太郎", "旧商事", "新興産業", continueGame});
     for (const QString& answer : answers)
         m_player->queueChoice(answer);
-    AddEndingMoves(*m_player);
+    addEndingMoves(*m_player);
     m_player->boardGame().setGoal(BoardGamePlayer::Goal::Person);
     m_player->setGameOverAnswer(ScriptedPlayer::GameOverAnswer::Undo);
     m_player->addHandler([this] {
-        if (SharedForm<SaveForm>::IsLoaded() && SharedForm<SaveForm>::get().isVisible())
+        if (SharedForm<SaveForm>::isLoaded() && SharedForm<SaveForm>::get().isVisible())
             m_choicesBeforeLastSave = int(m_player->choicesMade.size());
         return false;
     });
@@ -72,14 +73,14 @@ StoryPlaythrough::StoryPlaythrough(FakeAudioEngine& audio, const QStringList& an
 StoryPlaythrough::~StoryPlaythrough() = default;
 
 bool StoryPlaythrough::play() {
-    QVN::WriteKey(QVN::Key::NXTCHK, QVN::LaunchToken);
-    if (!QVN::AcceptLaunchHandshake())
+    QVN::writeKey(QVN::Key::NXTCHK, QVN::LaunchToken);
+    if (!QVN::acceptLaunchHandshake())
         return false;
-    QVN::PlayStory(QVN::GameStory());
+    QVN::playStory(QVN::gameStory());
     return true;
 }
 
-void VerifyNewGameReachesEnding(const QStringList& answers, int ending) {
+void verifyNewGameReachesEnding(const QStringList& answers, int ending) {
     TestEnvironment environment;
     FakeAudioEngine& audio = FakeAudioEngine::install();
     NoProcessStarts noProcessStarts;
@@ -93,8 +94,8 @@ void VerifyNewGameReachesEnding(const QStringList& answers, int ending) {
             finished = true;
         } catch (const platform::ProgramEnded&) {
             qInfo("board game of stage %s lost; continued from the last save",
-                  qPrintable(QVN::ReadKey(QVN::Key::SceneID)));
-            RestartProgram();
+                  qPrintable(QVN::readKey(QVN::Key::SceneID)));
+            restartProgram();
         }
         const ScriptedPlayer& player = game.player();
         choicesMade += player.choicesMade.mid(0, finished ? player.choicesMade.size()
@@ -106,15 +107,14 @@ void VerifyNewGameReachesEnding(const QStringList& answers, int ending) {
     QCOMPARE(choicesMade, answers);
     QCOMPARE(QVN::EndingHeroine, static_cast<QVN::Int16>(ending));
     QCOMPARE(saves, 6);
-    QCOMPARE(QVN::ReadKey(QVN::Key::FormColor), QStringLiteral("105"));
-    QCOMPARE(QVN::ReadKey(QVN::Key::FormSize), QString::number(624 + (1 << (ending - 1))));
+    QCOMPARE(QVN::readKey(QVN::Key::FormColor), QStringLiteral("105"));
+    QCOMPARE(QVN::readKey(QVN::Key::FormSize), QString::number(624 + (1 << (ending - 1))));
 }
 
 // What a process restart leaves behind: no window, a fresh module state.
-void RestartProgram() {
+void restartProgram() {
     SharedForm<GOverform>::Unload();
     SharedForm<WorkGame>::Unload();
-    SharedForm<MainMessage>::Unload();
-    SharedForm<MainPicture>::Unload();
-    QVN::ResetGameState();
+    ui::unloadStoryWindows();
+    QVN::resetGameState();
 }

@@ -18,10 +18,10 @@ class WordChainMoves;
 // every choice taken, all six saves made, the ending recorded as seen. A lost board game is
 // undone through the game-over window and play goes on from the last save, as a person would,
 // with the next attempt at that job eased.
-void VerifyNewGameReachesEnding(const QStringList& answers, int ending);
+void verifyNewGameReachesEnding(const QStringList& answers, int ending);
 
 // What a process restart leaves behind: no window, a fresh module state.
-void RestartProgram();
+void restartProgram();
 
 class StoryPlaythrough {
 public:

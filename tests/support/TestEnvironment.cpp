@@ -11,20 +11,20 @@
 #include "ui/Backlog.h"
 
 TestEnvironment::TestEnvironment(double paceScale, std::uint64_t seed) {
-    platform::SetSettingsDirectory(m_settings.path());
-    platform::SetPaceScale(paceScale);
-    platform::SeedRandom(seed);
-    platform::SetEndThrows(true);
-    platform::SetShutdownStep(&TR_Midi::CloseMidi);
-    platform::RegisterGameFonts();
-    QVN::ResetGameState();
-    QVN::SetCurrentOptions({});
-    ui::ClearBacklog();
+    platform::setSettingsDirectory(m_settings.path());
+    platform::setPaceScale(paceScale);
+    platform::seedRandom(seed);
+    platform::setEndThrows(true);
+    platform::setShutdownStep(&TR_Midi::CloseMidi);
+    platform::registerGameFonts();
+    QVN::resetGameState();
+    QVN::setCurrentOptions({});
+    ui::clearBacklog();
 }
 
 TestEnvironment::~TestEnvironment() {
-    platform::SetSettingsDirectory(QString());
-    platform::SetPaceScale(1.0);
-    platform::SetEndThrows(false);
-    platform::SetShutdownStep(nullptr);
+    platform::setSettingsDirectory(QString());
+    platform::setPaceScale(1.0);
+    platform::setEndThrows(false);
+    platform::setShutdownStep(nullptr);
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 // What every game test runs in: an isolated settings store in a temporary directory, fast
-// pacing, a seeded random source, a fresh module state, and EndProgram throwing
+// pacing, a seeded random source, a fresh module state, and endProgram throwing
 // platform::ProgramEnded instead of ending the test process.
 class TestEnvironment {
 public:

@@ -26,7 +26,7 @@ constexpr int kHandMin = 0;
 constexpr int kHandMax = 7000;
 
 int twips(int pixels) {
-    return platform::PixelsToTwips(pixels);
+    return platform::pixelsToTwips(pixels);
 }
 
 } // namespace
@@ -40,7 +40,7 @@ VolleyballPlayer::VolleyballPlayer(FakeAudioEngine& music, Aim aim)
 
 void VolleyballPlayer::look() {
     const bool shown =
-        SharedForm<VBallGame>::IsLoaded() && SharedForm<VBallGame>::get().isVisible();
+        SharedForm<VBallGame>::isLoaded() && SharedForm<VBallGame>::get().isVisible();
     // Every pass of the event loop while the game is shown; a glance now and then before: a
     // zero timer through the whole story would keep a core busy for nothing.
     m_timer.setInterval(shown ? 0 : GlanceMs);

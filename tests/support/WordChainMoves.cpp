@@ -14,9 +14,9 @@ namespace {
 
 const QString kThemeAnnouncement = QStringLiteral("今回のテーマは");
 
-QSet<QString> CorrectWords(const QString& title) {
+QSet<QString> correctWords(const QString& title) {
     QSet<QString> correct;
-    const auto themes = QVN::LoadWordChainThemes();
+    const auto themes = QVN::loadWordChainThemes();
     if (!themes)
         return correct;
     for (const QVN::WordChainTheme& theme : *themes)
@@ -36,7 +36,7 @@ WordChainMoves::WordChainMoves(ScriptedPlayer& player, FakeAudioEngine* audio) :
 bool WordChainMoves::act() {
     if (m_audio && m_audio->openMidi == QStringLiteral("wgfanf.mid"))
         m_audio->finishPiece();
-    if (!SharedForm<YamateGame>::IsLoaded())
+    if (!SharedForm<YamateGame>::isLoaded())
         return false;
     YamateGame& window = SharedForm<YamateGame>::get();
     watch(window);
@@ -49,7 +49,7 @@ void WordChainMoves::watch(const YamateGame& window) {
         m_lastSaid = said;
         if (said.startsWith(kThemeAnnouncement)) {
             ++attempts;
-            m_correct = CorrectWords(said.mid(kThemeAnnouncement.size()).chopped(1));
+            m_correct = correctWords(said.mid(kThemeAnnouncement.size()).chopped(1));
             m_said.clear();
         } else if (!said.isEmpty()) {
             m_said.insert(said);

@@ -61,7 +61,7 @@ void BoardBossTest::bossStepsByStageAndEffects() {
     QFETCH(int, steps);
     PayrollEffect = Int16(payroll);
     ActiveEffect = Int16(active);
-    QCOMPARE(BossStepCount(stage), steps);
+    QCOMPARE(bossStepCount(stage), steps);
 }
 
 void BoardBossTest::bossLaysWorkOnlyOnEmptyCells() {
@@ -78,7 +78,7 @@ void BoardBossTest::bossLaysWorkOnlyOnEmptyCells() {
         QCOMPARE(waves.count("wkgwv1.wav") + waves.count("wkgwv2.wav"), 4);
         QCOMPARE(WorkLeft - workBefore, waves.count("wkgwv1.wav"));
         QCOMPARE(workOnBoard(), int(WorkLeft));
-        QVERIFY(OnBoard(BossX, BossY));
+        QVERIFY(onBoard(BossX, BossY));
         QVERIFY((QPoint(BossX, BossY) - bossBefore).manhattanLength() <= 4);
         QCOMPARE(session.window().g_jyousi[0]->pos(), cellPosition(BossX, BossY));
         QCOMPARE(session.window().lblWho[1]->text(), QStringLiteral("（社長）"));
@@ -106,9 +106,9 @@ void BoardBossTest::bossStepFixtures() {
     BoardSession session;
     SetUpWorkGame();
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-        platform::SeedRandom(seed);
+        platform::seedRandom(seed);
         emptyBoard();
-        layWork(work);
+        layWorkOn(work);
         BossX = Int16(boss.x());
         BossY = Int16(boss.y());
         session.audio.wavesPlayed.clear();
@@ -116,7 +116,7 @@ void BoardBossTest::bossStepFixtures() {
         QCOMPARE(session.audio.wavesPlayed, QStringList{wave});
         QCOMPARE(int(WorkLeft), int(work.size()) + workAdded);
         QCOMPARE((QPoint(BossX, BossY) - boss).manhattanLength(), 1);
-        QVERIFY(OnBoard(BossX, BossY));
+        QVERIFY(onBoard(BossX, BossY));
         QCOMPARE(int(WorkField[BossX][BossY]), 1);
     }
 }
@@ -230,7 +230,7 @@ void BoardBossTest::secretaryStandsOnTheCellAfterTheBoss() {
     BoardSession session;
     BossX = Int16(boss.x());
     BossY = Int16(boss.y());
-    ShowSecretary();
+    showSecretary();
     WorkGame& window = session.window();
     QCOMPARE(window.tmpImage->pos(), cellPosition(secretary.x(), secretary.y()));
     QCOMPARE(pictureKey(window.tmpImage), pictureKey(window.Hojo_Work));

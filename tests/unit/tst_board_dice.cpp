@@ -38,7 +38,7 @@ void BoardDiceTest::diceFacesFollowTheRange() {
     constexpr int kDraws = 40000;
     std::array<int, 7> counts{};
     for (int draw = 0; draw < kDraws; ++draw) {
-        const Int16 face = DrawDiceFace(range);
+        const Int16 face = drawDiceFace(range);
         QVERIFY(face >= 0 && face <= kPhoneMark);
         ++counts[static_cast<std::size_t>(face)];
     }
@@ -70,7 +70,7 @@ void BoardDiceTest::playerDiceRangeDependsOnFriendsAndClock() {
     QFETCH(int, range);
     FriendSlotUsed = {0, Int16(slot1), Int16(slot2)};
     ClockHour = clock;
-    QCOMPARE(PlayerDiceRange(), range);
+    QCOMPARE(playerDiceRange(), range);
 }
 
 void BoardDiceTest::diceModifiersAndTheirPrecedence_data() {
@@ -105,9 +105,9 @@ void BoardDiceTest::diceModifiersAndTheirPrecedence() {
     PayrollEffect = Int16(payroll);
     ActiveEffect = Int16(active);
     EndingHeroine = Int16(ending);
-    const DiceModifier modifier = partner ? PartnerDiceModifier() : PlayerDiceModifier();
-    QCOMPARE(ModifierPictureIndex(modifier), picture);
-    QCOMPARE(ModifiedDiceStop(2, modifier) + 1, stepsForThreePips);
+    const DiceModifier modifier = partner ? partnerDiceModifier() : playerDiceModifier();
+    QCOMPARE(modifierPictureIndex(modifier), picture);
+    QCOMPARE(modifiedDiceStop(2, modifier) + 1, stepsForThreePips);
 }
 
 // The walker starts in a corner, with an arrow pressed while the dice rolls (discarded), the
@@ -138,7 +138,7 @@ void BoardDiceTest::walkTakesEveryStepOneArrowEach() {
     BoardSession session;
     SetUpWorkGame();
     emptyBoard();
-    layWork({start - QPoint(1, 0)});
+    layWorkOn({start - QPoint(1, 0)});
     (partner ? PlayerX : PartnerX) = Int16(start.x() - 1);
     (partner ? PlayerY : PartnerY) = Int16(start.y());
     ActiveEffect =

@@ -236,7 +236,7 @@ void BoardFriendsTest::specialMovesAnnounceThenAct() {
     BossX = 3;
     BossY = 7;
     ScriptedPlayer scripted;
-    CarryOutMove(Int16(code));
+    carryOutMove(Int16(code));
     QCOMPARE(scripted.boardGame().messages, messages);
     QCOMPARE((QList<int>{PayrollEffect, ActiveEffect, ClosingHour, FriendSlotUsed[1],
                          FriendSlotUsed[2]}),
@@ -245,7 +245,7 @@ void BoardFriendsTest::specialMovesAnnounceThenAct() {
     QCOMPARE(QPoint(BossX, BossY), boss);
     QCOMPARE(int(WorkLeft), 0); // no jump lays or clears work
     UpdateClock();
-    QCOMPARE(session.window().Label4->text(), ClosingText(Int16(effects[2])));
+    QCOMPARE(session.window().Label4->text(), closingText(Int16(effects[2])));
 }
 
 // Each handler is called in a state; FriendChoice and the slots show what it took.
@@ -367,7 +367,7 @@ void BoardFriendsTest::codesThatNameNoMoveDoNothing() {
     ScriptedPlayer scripted;
     for (const Int16 code : {Int16(0), Int16(-1), Int16(13), Int16(20), Int16(81), Int16(211),
                              Int16(721), Int16(-11)}) {
-        CarryOutMove(code);
+        carryOutMove(code);
         QCOMPARE(int(ActiveEffect), int(kNoEffect));
         QCOMPARE(int(PayrollEffect), int(kNoEffect));
         QCOMPARE(int(ClosingHour), 17);

@@ -90,7 +90,7 @@ void BoardSetUpTest::stageSetUp() {
     QCOMPARE(int(ActiveEffect), int(kNoEffect));
     QCOMPARE(window.lblJIKAN->text(), QStringLiteral("09:00"));
     QCOMPARE(window.Label4->text(), QStringLiteral("17:00"));
-    QCOMPARE(window.Label2->text(), WorkLeftText(Int16(work)));
+    QCOMPARE(window.Label2->text(), workLeftText(Int16(work)));
     QCOMPARE(window.lblWho[0]->text(), QStringLiteral("---"));
     QCOMPARE(window.lblWho[1]->text(), QStringLiteral("山田太郎"));
     QCOMPARE(pictureKey(window.lblDice[0]), pictureKey(window.Dice[0]));
@@ -122,8 +122,8 @@ void BoardSetUpTest::stageOutsideTheTableIsClearedAtOnce() {
     QVERIFY(session.audio.wavesPlayed.isEmpty());
     QCOMPARE(session.audio.midiPlayed.last(), QStringLiteral("wgfanf.mid"));
     QVERIFY(CurrentMidi.isEmpty());
-    platform::DoEvents();
-    QVERIFY(!SharedForm<WorkGame>::IsLoaded());
+    platform::doEvents();
+    QVERIFY(!SharedForm<WorkGame>::isLoaded());
 }
 
 void BoardSetUpTest::keysSetTheTurnControls_data() {

@@ -69,7 +69,7 @@ void BoardWorkTest::moreThanThreePiecesAfterClosingLose() {
     ClockHour = clock;
     ClosingHour = Int16(closing);
     WorkLeft = Int16(workLeft);
-    QCOMPARE(WorkGameLost(), lost);
+    QCOMPARE(workGameLost(), lost);
 }
 
 void BoardWorkTest::sweepBandsPreferUpperAndLeftmostOnTies_data() {
@@ -91,8 +91,8 @@ void BoardWorkTest::sweepBandsPreferUpperAndLeftmostOnTies() {
     WorkField = {};
     for (const QPoint& cell : work)
         WorkField[cell.x()][cell.y()] = 1;
-    QCOMPARE(ShredderRow(), row);
-    QCOMPARE(FaxColumn(), column);
+    QCOMPARE(shredderRow(), row);
+    QCOMPARE(faxColumn(), column);
 }
 
 void BoardWorkTest::sweepsTakeExactlyTheBestBand_data() {
@@ -113,14 +113,14 @@ void BoardWorkTest::sweepsTakeExactlyTheBestBand() {
     BoardSession session;
     SetUpWorkGame();
     emptyBoard();
-    layWork(band + strays);
+    layWorkOn(band + strays);
     session.audio.wavesPlayed.clear();
-    fax ? FaxSweep() : ShredderSweep();
+    fax ? faxSweep() : shredderSweep();
     QCOMPARE(int(WorkLeft), int(strays.size()));
     QCOMPARE(session.audio.wavesPlayed, QStringList(band.size(), QStringLiteral("wkgwv5.wav")));
     for (const QPoint& cell : strays)
         QCOMPARE(int(WorkField[cell.x()][cell.y()]), 1);
-    QCOMPARE(session.window().Label2->text(), WorkLeftText(Int16(strays.size())));
+    QCOMPARE(session.window().Label2->text(), workLeftText(Int16(strays.size())));
     QVERIFY(!session.window().Sumire1->isVisible());
     QVERIFY(!session.window().Sumire2->isVisible());
 }

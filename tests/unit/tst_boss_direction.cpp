@@ -16,11 +16,11 @@ namespace {
 
 // The boss on an empty board, with work laid on the cells ahead of him in the given directions.
 void placeBoss(QPoint boss, const QList<int>& blockedDirections) {
-    QVN::ResetGameState();
+    QVN::resetGameState();
     QVN::BossX = static_cast<QVN::Int16>(boss.x());
     QVN::BossY = static_cast<QVN::Int16>(boss.y());
     for (const int direction : blockedDirections)
-        QVN::WorkField[QVN::StepX(boss.x(), direction)][QVN::StepY(boss.y(), direction)] = 1;
+        QVN::WorkField[QVN::stepX(boss.x(), direction)][QVN::stepY(boss.y(), direction)] = 1;
 }
 
 } // namespace
@@ -58,7 +58,7 @@ void BossDirectionTest::lastFreeDirectionOfFiveDrawsWins() {
     QFETCH(int, drawsUsed);
     placeBoss(boss, blocked);
     int next = 0;
-    const int chosen = QVN::ChooseBossDirection([&] { return draws.value(next++, QVN::kDown); });
+    const int chosen = QVN::chooseBossDirection([&] { return draws.value(next++, QVN::kDown); });
     QCOMPARE(chosen, direction);
     QCOMPARE(next, drawsUsed);
 }

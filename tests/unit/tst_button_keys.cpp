@@ -19,7 +19,7 @@ void pressKey(QPushButton& button, int key, Qt::KeyboardModifiers modifiers, boo
 class ButtonKeysTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { platform::InstallButtonKeys(); }
+    void initTestCase() { platform::installButtonKeys(); }
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
     void otherKeysAndHeldEnterPressNothing();

@@ -18,7 +18,7 @@ QStringList calls;
 
 void recordVerdict() {
     calls << QStringLiteral("Verdict %1").arg(QVN::EndingHeroine);
-    QVERIFY2(SharedForm<EndMSG>::IsLoaded() && !SharedForm<EndMSG>::get().isVisible(),
+    QVERIFY2(SharedForm<EndMSG>::isLoaded() && !SharedForm<EndMSG>::get().isVisible(),
              "the summary stays loaded but hidden during a replay");
 }
 
@@ -95,7 +95,7 @@ void CompletionSummaryTest::portraitsAndProgressFollowTheSeenEndings() {
     QFETCH(bool, present);
     TestEnvironment environment;
     if (!formSize.isNull())
-        QVN::WriteKey(QVN::Key::FormSize, formSize);
+        QVN::writeKey(QVN::Key::FormSize, formSize);
     EndMSG& window = summary();
     for (int i = 0; i < 8; ++i) {
         const bool hasPortrait = !window.Image1[static_cast<std::size_t>(i)].pixmap().isNull();
@@ -109,10 +109,10 @@ void CompletionSummaryTest::portraitsAndProgressFollowTheSeenEndings() {
 void CompletionSummaryTest::okReturnsAndBoxesShowTheirTexts() {
     TestEnvironment environment;
     MessageBoxAnswerer boxes;
-    QVN::WriteKey(QVN::Key::FormSize, "879");
+    QVN::writeKey(QVN::Key::FormSize, "879");
     playSteps({[] { summary().Command2.click(); }, [] { summary().Command3.click(); }, pressOk});
     QVN::ShowCompletionSummary(kRecordingReplay);
-    QVERIFY(!SharedForm<EndMSG>::IsLoaded());
+    QVERIFY(!SharedForm<EndMSG>::isLoaded());
     QCOMPARE(boxes.captions,
              (QStringList{"Quorvin ミニヒント", "Quorvin 全員クリアプレゼントについて"}));
     const QStringList hint = boxes.texts.value(0).split("\r\n");
@@ -131,7 +131,7 @@ void CompletionSummaryTest::okReturnsAndBoxesShowTheirTexts() {
 void CompletionSummaryTest::ctrlClickOnAClearedPortraitReplaysItsEnding() {
     TestEnvironment environment;
     calls.clear();
-    QVN::WriteKey(QVN::Key::FormSize, "636"); // heroines 3 and 4
+    QVN::writeKey(QVN::Key::FormSize, "636"); // heroines 3 and 4
     playSteps({
         [] { ctrlClickPortrait(0); }, // blank
         [] {

@@ -14,7 +14,7 @@ const char* const kChildVariable = "QVN_FAULT_GUARD_CHILD";
 // The child: a store value written but not yet flushed, then a fault where the test asks for it.
 int runChild(int argc, char* argv[]) {
     platform::GuardedApplication application(argc, argv);
-    platform::SaveSetting(QStringLiteral("Tervo"), QStringLiteral("Quorvin"),
+    platform::saveSetting(QStringLiteral("Tervo"), QStringLiteral("Quorvin"),
                           QStringLiteral("Myouji"), QStringLiteral("山田"));
     const QByteArray where = qgetenv(kChildVariable);
     if (where == "handler") {

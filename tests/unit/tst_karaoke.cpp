@@ -47,21 +47,21 @@ void KaraokeTest::patternCharactersOtherThanTheThreeCallsAreNoCall() {
     QFETCH(QString, pattern);
     QFETCH(int, slot);
     QFETCH(int, call);
-    QCOMPARE(karaoke::CallAt(pattern, slot), call);
+    QCOMPARE(karaoke::callAt(pattern, slot), call);
 }
 
 void KaraokeTest::missingOrShortPatternFileGivesPatternsOfNoCalls() {
     QTemporaryDir directory;
-    const auto missing = karaoke::ReadPatterns(directory.filePath(QStringLiteral("KaraPat.txt")));
+    const auto missing = karaoke::readPatterns(directory.filePath(QStringLiteral("KaraPat.txt")));
     QCOMPARE(missing, (std::array<QString, 3>{}));
 
     QFile file(directory.filePath(QStringLiteral("KaraPat.txt")));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("\"0123\"\r\n  0321 \r\n");
     file.close();
-    const auto shortFile = karaoke::ReadPatterns(file.fileName());
+    const auto shortFile = karaoke::readPatterns(file.fileName());
     QCOMPARE(shortFile, (std::array<QString, 3>{"0123", "0321", ""}));
-    QCOMPARE(karaoke::CountMatches(shortFile[2], karaoke::EmptyCalls()), 140);
+    QCOMPARE(karaoke::countMatches(shortFile[2], karaoke::emptyCalls()), 140);
 }
 
 void KaraokeTest::scoreForgivesOneMissAndNeverPassesHundred_data() {
@@ -77,7 +77,7 @@ void KaraokeTest::scoreForgivesOneMissAndNeverPassesHundred_data() {
 void KaraokeTest::scoreForgivesOneMissAndNeverPassesHundred() {
     QFETCH(int, matches);
     QFETCH(int, score);
-    QCOMPARE(karaoke::Score(matches), score);
+    QCOMPARE(karaoke::score(matches), score);
 }
 
 void KaraokeTest::noClicksScoreTheShareOfQuietSlots() {
@@ -85,14 +85,14 @@ void KaraokeTest::noClicksScoreTheShareOfQuietSlots() {
     QString pattern;
     for (int slot = 1; slot <= 143; ++slot)
         pattern += slot % 4 == 0 ? QLatin1Char('2') : QLatin1Char('0');
-    QCOMPARE(karaoke::CountMatches(pattern, karaoke::EmptyCalls()), 105);
-    QCOMPARE(karaoke::Score(105), 75);
+    QCOMPARE(karaoke::countMatches(pattern, karaoke::emptyCalls()), 105);
+    QCOMPARE(karaoke::score(105), 75);
 
-    QString calls = karaoke::EmptyCalls();
-    karaoke::RecordCall(calls, 4, 1);
-    karaoke::RecordCall(calls, 8, 0);
-    karaoke::RecordCall(calls, 9, 1);
-    QCOMPARE(karaoke::CountMatches(pattern, calls), 105);
+    QString calls = karaoke::emptyCalls();
+    karaoke::recordCall(calls, 4, 1);
+    karaoke::recordCall(calls, 8, 0);
+    karaoke::recordCall(calls, 9, 1);
+    QCOMPARE(karaoke::countMatches(pattern, calls), 105);
 }
 
 void KaraokeTest::clickCountsForTheNextSlotUntilHalfABeatHasGone_data() {
@@ -114,7 +114,7 @@ void KaraokeTest::clickCountsForTheNextSlotUntilHalfABeatHasGone() {
     QFETCH(int, position);
     QFETCH(int, slot);
     QFETCH(int, mark);
-    const karaoke::BeatSlots now = karaoke::SlotsAt(position);
+    const karaoke::BeatSlots now = karaoke::slotsAt(position);
     QCOMPARE(now.slot, slot);
     QCOMPARE(now.mark, mark);
 }
@@ -124,7 +124,7 @@ void KaraokeTest::timerTickTakesSlotAndMarkFromOneReading() {
     FakeAudioEngine& music = FakeAudioEngine::install();
     music.playMidiFile(QStringLiteral("LLWork3.mid"));
     KaraokeGame& window = SharedForm<KaraokeGame>::get();
-    QVN::KaraokeInput = karaoke::EmptyCalls();
+    QVN::KaraokeInput = karaoke::emptyCalls();
     QVN::KaraokeActive = QVN::kTrue;
     // The position moves on between two readings: slot and mark must still belong together.
     music.advancePositionOnEachRead(1);
@@ -133,7 +133,7 @@ void KaraokeTest::timerTickTakesSlotAndMarkFromOneReading() {
     QCOMPARE(QVN::KaraokeSlot, QVN::Int16(2));
     QCOMPARE(QVN::KaraokeMark, QVN::Int16(3));
     window.Command1_Click(2);
-    QString expected = karaoke::EmptyCalls();
+    QString expected = karaoke::emptyCalls();
     expected[2] = QLatin1Char('3');
     QCOMPARE(QVN::KaraokeInput, expected);
 }
@@ -143,7 +143,7 @@ void KaraokeTest::clicksSoundAlwaysButRecordOnlyDuringTheSongAndInRange() {
     FakeAudioEngine& music = FakeAudioEngine::install();
     music.playMidiFile(QStringLiteral("LLWork3.mid"));
     KaraokeGame& window = SharedForm<KaraokeGame>::get();
-    const QString empty = karaoke::EmptyCalls();
+    const QString empty = karaoke::emptyCalls();
     QVN::KaraokeInput = empty;
     music.setPosition(20);
     window.KaraokeTimer_Timer();

@@ -22,7 +22,7 @@ bool startSucceeds = true;
 bool recordStart(const QString& program, const QString& workingDirectory) {
     startedProgram = program;
     startedIn = workingDirectory;
-    tokenSeenByNewProcess = QVN::ReadKey(QVN::Key::NXTCHK);
+    tokenSeenByNewProcess = QVN::readKey(QVN::Key::NXTCHK);
     return startSucceeds;
 }
 
@@ -31,8 +31,8 @@ bool recordStart(const QString& program, const QString& workingDirectory) {
 class LauncherTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { platform::SetProcessStarter(&recordStart); }
-    void cleanup() { platform::SetProcessStarter(nullptr); }
+    void init() { platform::setProcessStarter(&recordStart); }
+    void cleanup() { platform::setProcessStarter(nullptr); }
     void launcherHandsOverToTheMainExecutable();
     void failedStartTakesTheHandshakeBack();
     void executableNamesMapBesideTheRunningOne();
@@ -44,29 +44,29 @@ private slots:
 void LauncherTest::launcherHandsOverToTheMainExecutable() {
     TestEnvironment environment;
     startSucceeds = true;
-    QVERIFY(LauncherWindow::StartGame());
+    QVERIFY(LauncherWindow::startGame());
     QCOMPARE(QFileInfo(startedProgram).fileName(), QString("QVN_MAIN"));
     QVERIFY(QFileInfo(startedProgram).isAbsolute());
-    QCOMPARE(startedIn, platform::GameDataDirectory());
+    QCOMPARE(startedIn, platform::gameDataDirectory());
     QCOMPARE(tokenSeenByNewProcess, QVN::LaunchToken);
 
     MessageBoxAnswerer boxes;
-    QVERIFY(QVN::AcceptLaunchHandshake());
-    QCOMPARE(QVN::ReadKey(QVN::Key::NXTCHK), QString());
+    QVERIFY(QVN::acceptLaunchHandshake());
+    QCOMPARE(QVN::readKey(QVN::Key::NXTCHK), QString());
 }
 
 void LauncherTest::failedStartTakesTheHandshakeBack() {
     TestEnvironment environment;
     startSucceeds = false;
-    QVERIFY(!LauncherWindow::StartGame());
-    QCOMPARE(QVN::ReadKey(QVN::Key::NXTCHK), QString());
+    QVERIFY(!LauncherWindow::startGame());
+    QCOMPARE(QVN::readKey(QVN::Key::NXTCHK), QString());
 }
 
 void LauncherTest::executableNamesMapBesideTheRunningOne() {
     const QString here = QCoreApplication::applicationDirPath();
-    QCOMPARE(QFileInfo(platform::ExecutablePath("QVN.EXE")).absolutePath(), here);
-    QCOMPARE(QFileInfo(platform::ExecutablePath("qvn_main.exe")).fileName(), QString("QVN_MAIN"));
-    QCOMPARE(platform::ExecutablePath("rm"), QString());
+    QCOMPARE(QFileInfo(platform::executablePath("QVN.EXE")).absolutePath(), here);
+    QCOMPARE(QFileInfo(platform::executablePath("qvn_main.exe")).fileName(), QString("QVN_MAIN"));
+    QCOMPARE(platform::executablePath("rm"), QString());
 }
 
 void LauncherTest::optionsDialogShowsTheStoredOptionsAndKeepsKeyboardChoices() {
@@ -106,9 +106,9 @@ void LauncherTest::unwritableStoreStopsTheLaunchAndSaysWhy() {
     QFETCH(bool, diskFull);
     QFETCH(QString, reason);
     TestEnvironment environment;
-    const QString folder = QFileInfo(platform::SettingsFilePath(QVN::kSettingsApp)).absolutePath();
+    const QString folder = QFileInfo(platform::settingsFilePath(QVN::kSettingsApp)).absolutePath();
     if (diskFull) {
-        platform::LimitSettingsSpace(0);
+        platform::limitSettingsSpace(0);
     } else {
         QFile blocker(folder);
         QVERIFY(blocker.open(QIODevice::WriteOnly));
@@ -116,13 +116,13 @@ void LauncherTest::unwritableStoreStopsTheLaunchAndSaysWhy() {
     startSucceeds = true;
     startedProgram.clear();
     MessageBoxAnswerer boxes;
-    QVERIFY(!launcher::SettingsStoreReady(nullptr));
-    QVERIFY2(!LauncherWindow::StartGame(), "the handshake never reached the file");
+    QVERIFY(!launcher::settingsStoreReady(nullptr));
+    QVERIFY2(!LauncherWindow::startGame(), "the handshake never reached the file");
     QCOMPARE(startedProgram, QString());
     QCOMPARE(boxes.captions, QStringList{"Quorvin セーブファイル"});
     QVERIFY2(boxes.texts.value(0).contains(reason), qPrintable(boxes.texts.value(0)));
     QVERIFY(boxes.texts.value(0).contains(QDir::toNativeSeparators(folder)));
-    platform::LimitSettingsSpace(-1);
+    platform::limitSettingsSpace(-1);
     QFile::remove(folder);
 }
 

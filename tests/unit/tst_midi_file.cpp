@@ -22,7 +22,7 @@ void MidiFileTest::divisionIsReadOnlyFromWholeTempoBasedFiles_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<int>("division");
 
-    const QByteArray good = MidiFileOfSixteenths(120, 500000, 4);
+    const QByteArray good = midiFileOfSixteenths(120, 500000, 4);
     auto withDivision = [&good](char high, char low) {
         QByteArray file = good;
         file[12] = high;
@@ -49,7 +49,7 @@ void MidiFileTest::divisionIsReadOnlyFromWholeTempoBasedFiles_data() {
 void MidiFileTest::divisionIsReadOnlyFromWholeTempoBasedFiles() {
     QFETCH(QByteArray, file);
     QFETCH(int, division);
-    QCOMPARE(sound::MidiDivision(file).value_or(0), division);
+    QCOMPARE(sound::midiDivision(file).value_or(0), division);
 }
 
 // A file of one track chunk for each list of track events (each event starting with its delta
@@ -77,7 +77,7 @@ void MidiFileTest::instrumentsAreTheProgramChangesWithTheirBanks_data() {
     QTest::addColumn<Instruments>("instruments");
 
     QTest::newRow("one a channel, the tenth a drum kit")
-        << MidiFileOfSixteenths(96, 500000, 12, {0, 33, 48, 0, 0, 0, 0, 0, 0, 25})
+        << midiFileOfSixteenths(96, 500000, 12, {0, 33, 48, 0, 0, 0, 0, 0, 0, 25})
         << Instruments{{0, 0}, {0, 33}, {0, 48}, {128, 25}};
     // Bank select on channel 3, a text event, then notes in running status.
     const QByteArray events("\x00\xC1\x05"
@@ -121,7 +121,7 @@ void MidiFileTest::instrumentsAreTheProgramChangesWithTheirBanks_data() {
 void MidiFileTest::instrumentsAreTheProgramChangesWithTheirBanks() {
     QFETCH(QByteArray, file);
     QFETCH(Instruments, instruments);
-    QCOMPARE(sound::MidiInstruments(file), instruments);
+    QCOMPARE(sound::midiInstruments(file), instruments);
 }
 
 void MidiFileTest::lengthFollowsTheTempoToTheLastEvent_data() {
@@ -148,7 +148,7 @@ void MidiFileTest::lengthFollowsTheTempoToTheLastEvent_data() {
 void MidiFileTest::lengthFollowsTheTempoToTheLastEvent() {
     QFETCH(QByteArray, file);
     QFETCH(double, lengthMs);
-    QCOMPARE(sound::MidiLengthMs(file).value_or(-1.0), lengthMs);
+    QCOMPARE(sound::midiLengthMs(file).value_or(-1.0), lengthMs);
 }
 
 QTEST_MAIN(MidiFileTest)

@@ -17,9 +17,9 @@ const QByteArray kEndlessPiece("MThd\0\0\0\6\0\0\0\1\0\x60MTrk\0\0\0\x0f"
 
 // The game time a call takes, in milliseconds.
 template <class Call> double gameMsOf(Call call) {
-    const double started = platform::PacedClockMs();
+    const double started = platform::pacedClockMs();
     call();
-    return platform::PacedClockMs() - started;
+    return platform::pacedClockMs() - started;
 }
 
 } // namespace
@@ -37,8 +37,8 @@ void MusicWaitsTest::fanfareWaitLastsThePiecesOwnLength() {
     FakeAudioEngine& audio = FakeAudioEngine::install();
     DataDirectory data;
     // Sixteen sixteenths at 120 beats a minute: two seconds. The engine never reports the end.
-    data.write("wgfanf.mid", MidiFileOfSixteenths(120, 500000, 16));
-    const double waitedMs = gameMsOf([] { minigames::PlayFanfareToTheEnd(); });
+    data.write("wgfanf.mid", midiFileOfSixteenths(120, 500000, 16));
+    const double waitedMs = gameMsOf([] { minigames::playFanfareToTheEnd(); });
     QCOMPARE(audio.midiPlayed, QStringList{"wgfanf.mid"});
     QVERIFY2(waitedMs >= 2000.0 && waitedMs < 30000.0, qPrintable(QString::number(waitedMs)));
 }
@@ -48,7 +48,7 @@ void MusicWaitsTest::endlessFanfareCannotHoldTheGame() {
     FakeAudioEngine::install();
     DataDirectory data;
     data.write("wgfanf.mid", kEndlessPiece);
-    const double waitedMs = gameMsOf([] { minigames::PlayFanfareToTheEnd(); });
+    const double waitedMs = gameMsOf([] { minigames::playFanfareToTheEnd(); });
     // Returning at all is the point; how soon after the ceiling depends on the machine's load.
     QVERIFY2(waitedMs >= 30000.0, qPrintable(QString::number(waitedMs)));
 }
@@ -59,7 +59,7 @@ void MusicWaitsTest::endlessSongCannotHoldTheStaffRoll() {
     DataDirectory data;
     data.write("ROLL.p42", "Tervo");
     data.write("tensi.mid", kEndlessPiece);
-    const double waitedMs = gameMsOf([] { QVN::PlayStaffRoll(); });
+    const double waitedMs = gameMsOf([] { QVN::playStaffRoll(); });
     QVERIFY2(waitedMs >= 5 * 60000.0, qPrintable(QString::number(waitedMs)));
 }
 

@@ -4,6 +4,7 @@
 #include "ui/MainMessage.h"
 #include "ui/MainPicture.h"
 #include "ui/Placement.h"
+#include "ui/StoryWindows.h"
 
 #include <QtTest>
 
@@ -32,12 +33,12 @@ void PlacementTest::halvingRoundsThenTruncates() {
     QFETCH(double, larger);
     QFETCH(double, smaller);
     QFETCH(int, half);
-    QCOMPARE(QVN::HalfDifferenceTwips(larger, smaller), half);
+    QCOMPARE(QVN::halfDifferenceTwips(larger, smaller), half);
 }
 
 void PlacementTest::centredWindowSitsInTheMiddle() {
     TestEnvironment environment;
-    const QSize screen = platform::ScreenSizeTwips();
+    const QSize screen = platform::screenSizeTwips();
     GameForm window;
     window.setClientSizeTwips(3000, 1500);
     QVN::CentreWindow(window);
@@ -51,14 +52,14 @@ void PlacementTest::centredWindowSitsInTheMiddle() {
 
 void PlacementTest::messageWindowSits200TwipsUnderTheStage() {
     TestEnvironment environment;
-    QVERIFY(!SharedForm<MainMessage>::IsLoaded());
+    QVERIFY(!SharedForm<MainMessage>::isLoaded());
     MainPicture& stage = SharedForm<MainPicture>::get();
     QVN::LayoutWindows(stage);
-    QVERIFY2(SharedForm<MainMessage>::IsLoaded(), "placing the stage creates the message window");
+    QVERIFY2(SharedForm<MainMessage>::isLoaded(), "placing the stage creates the message window");
     MainMessage& message = SharedForm<MainMessage>::get();
     QVERIFY(!message.isVisible());
 
-    const QSize screen = platform::ScreenSizeTwips();
+    const QSize screen = platform::screenSizeTwips();
     const int stageTop = (screen.height() - stage.outerHeightTwips()) / 2 - 1000;
     // Positions land on whole pixels: within one pixel (15 twips) of the twips asked for.
     QVERIFY(qAbs(stage.topTwips() - stageTop) < platform::kTwipsPerPixel);
@@ -66,8 +67,7 @@ void PlacementTest::messageWindowSits200TwipsUnderTheStage() {
     QVERIFY2(qAbs(gap - 200) < platform::kTwipsPerPixel, qPrintable(QString::number(gap)));
     QVERIFY(qAbs(message.leftTwips() - (screen.width() - message.outerWidthTwips()) / 2) <
             platform::kTwipsPerPixel);
-    SharedForm<MainPicture>::Unload();
-    SharedForm<MainMessage>::Unload();
+    ui::unloadStoryWindows();
 }
 
 QTEST_MAIN(PlacementTest)

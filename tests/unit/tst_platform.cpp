@@ -40,32 +40,32 @@ void PlatformTest::leadingNumberConversion_data() {
 void PlatformTest::leadingNumberConversion() {
     QFETCH(QString, text);
     QFETCH(double, value);
-    QCOMPARE(platform::Val(text), value);
+    QCOMPARE(platform::val(text), value);
 }
 
 void PlatformTest::int16ConversionNeverOverflows() {
-    QCOMPARE(platform::ToInt16(32767.0), std::int16_t(32767));
-    QCOMPARE(platform::ToInt16(32768.0), std::int16_t(0));
-    QCOMPARE(platform::ToInt16(-32768.0), std::int16_t(-32768));
-    QCOMPARE(platform::ToInt16(99999999.0, -1), std::int16_t(-1));
-    QCOMPARE(platform::ToInt16(2.5), std::int16_t(2));
-    QCOMPARE(platform::ToInt16(3.5), std::int16_t(4));
-    QCOMPARE(platform::ToInt16(std::numeric_limits<double>::infinity()), std::int16_t(0));
+    QCOMPARE(platform::toInt16(32767.0), std::int16_t(32767));
+    QCOMPARE(platform::toInt16(32768.0), std::int16_t(0));
+    QCOMPARE(platform::toInt16(-32768.0), std::int16_t(-32768));
+    QCOMPARE(platform::toInt16(99999999.0, -1), std::int16_t(-1));
+    QCOMPARE(platform::toInt16(2.5), std::int16_t(2));
+    QCOMPARE(platform::toInt16(3.5), std::int16_t(4));
+    QCOMPARE(platform::toInt16(std::numeric_limits<double>::infinity()), std::int16_t(0));
 }
 
 void PlatformTest::settingsRoundTripThroughTheIniFile() {
     TestEnvironment environment;
-    platform::SaveSetting("Tervo", "Quorvin", "Myouji", QStringLiteral("山田"));
-    platform::SaveSetting("Tervo", "Orbelle2", "SavedNamae", QStringLiteral("太郎"));
-    platform::FlushSettings();
-    QSettings file(platform::SettingsFilePath("Tervo"), QSettings::IniFormat);
+    platform::saveSetting("Tervo", "Quorvin", "Myouji", QStringLiteral("山田"));
+    platform::saveSetting("Tervo", "Orbelle2", "SavedNamae", QStringLiteral("太郎"));
+    platform::flushSettings();
+    QSettings file(platform::settingsFilePath("Tervo"), QSettings::IniFormat);
     QCOMPARE(file.value("Quorvin/Myouji").toString(), QStringLiteral("山田"));
     QCOMPARE(file.value("Orbelle2/SavedNamae").toString(), QStringLiteral("太郎"));
 
-    platform::DeleteSetting("Tervo", "Quorvin", "Myouji");
-    QCOMPARE(platform::GetSetting("Tervo", "Quorvin", "Myouji"), QString());
-    QCOMPARE(platform::GetSetting("Tervo", "Quorvin", "Missing"), QString());
-    QVERIFY(platform::SettingsFilePath("Tervo").startsWith(environment.settingsDirectory()));
+    platform::deleteSetting("Tervo", "Quorvin", "Myouji");
+    QCOMPARE(platform::getSetting("Tervo", "Quorvin", "Myouji"), QString());
+    QCOMPARE(platform::getSetting("Tervo", "Quorvin", "Missing"), QString());
+    QVERIFY(platform::settingsFilePath("Tervo").startsWith(environment.settingsDirectory()));
 }
 
 void PlatformTest::fieldReaderSplitsQuotesBlanksAndLines() {
@@ -94,9 +94,9 @@ void PlatformTest::readsCp932AndUtf8WithByteOrderMark() {
     }
     const QStringList expected{QStringLiteral("スタッフ"), QStringLiteral("企画・シナリオ"),
                                QStringLiteral("最後の行")};
-    QCOMPARE(platform::ReadLines(cp932Path).value(), expected);
-    QCOMPARE(platform::ReadLines(utf8Path).value(), expected);
-    QVERIFY(!platform::ReadLines(directory.filePath("missing.txt")).has_value());
+    QCOMPARE(platform::readLines(cp932Path).value(), expected);
+    QCOMPARE(platform::readLines(utf8Path).value(), expected);
+    QVERIFY(!platform::readLines(directory.filePath("missing.txt")).has_value());
 }
 
 void PlatformTest::gameFilesAreFoundWhateverTheirLetterCase() {
@@ -106,8 +106,8 @@ void PlatformTest::gameFilesAreFoundWhateverTheirLetterCase() {
     file.close();
     const QString previous = QDir::currentPath();
     QDir::setCurrent(directory.path());
-    QCOMPARE(QFileInfo(platform::GameFilePath("yuutu.mid")).fileName(), QString("Yuutu.mid"));
-    QCOMPARE(QFileInfo(platform::GameFilePath("none.mid")).fileName(), QString("none.mid"));
+    QCOMPARE(QFileInfo(platform::gameFilePath("yuutu.mid")).fileName(), QString("Yuutu.mid"));
+    QCOMPARE(QFileInfo(platform::gameFilePath("none.mid")).fileName(), QString("none.mid"));
     QDir::setCurrent(previous);
 }
 

@@ -33,20 +33,20 @@ void ResumePointsTest::savedCodeLeadsToTheNextChapter() {
     QFETCH(QVN::Int16, route);
     QFETCH(QString, code);
     QFETCH(QVN::ResumeAt, chapter);
-    const std::optional<QVN::ResumePoint> saved = QVN::ResumePointForScene(scene, route);
+    const std::optional<QVN::ResumePoint> saved = QVN::resumePointForScene(scene, route);
     QVERIFY(saved);
     QCOMPARE(saved->code, code);
-    const std::optional<QVN::ResumePoint> read = QVN::ResumePointForCode(code);
+    const std::optional<QVN::ResumePoint> read = QVN::resumePointForCode(code);
     QVERIFY(read);
     QCOMPARE(read->chapter, chapter);
     QCOMPARE(read->scene, scene);
 }
 
 void ResumePointsTest::unknownScenesAndCodesHaveNoPoint() {
-    QVERIFY(!QVN::ResumePointForScene(QStringLiteral("Scene3"), 0));
-    QVERIFY(!QVN::ResumePointForScene(QStringLiteral("Scene6"), 0));
+    QVERIFY(!QVN::resumePointForScene(QStringLiteral("Scene3"), 0));
+    QVERIFY(!QVN::resumePointForScene(QStringLiteral("Scene6"), 0));
     for (const char* code : {"", "103", "100 ", "1OO"})
-        QVERIFY2(!QVN::ResumePointForCode(QString::fromLatin1(code)), code);
+        QVERIFY2(!QVN::resumePointForCode(QString::fromLatin1(code)), code);
 }
 
 QTEST_MAIN(ResumePointsTest)

@@ -14,7 +14,7 @@ namespace {
 const QString kApp = QStringLiteral("Tervo");
 
 QString storePath() {
-    return platform::SettingsFilePath(kApp);
+    return platform::settingsFilePath(kApp);
 }
 
 void writeStoreFile(const QByteArray& bytes) {
@@ -31,7 +31,7 @@ QByteArray fileBytes(const QString& path) {
 
 // Drops the open store, so the next read opens the file again as a new start would.
 void restart(const TestEnvironment& environment) {
-    platform::SetSettingsDirectory(environment.settingsDirectory());
+    platform::setSettingsDirectory(environment.settingsDirectory());
 }
 
 const QByteArray kGoodStore = "[Quorvin]\nFormColor=104\nFormLocate1=3\nFormLocate2=5\n";
@@ -43,7 +43,7 @@ Q_DECLARE_METATYPE(StoreProblem)
 class SettingsStoreTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { platform::LimitSettingsSpace(-1); }
+    void cleanup() { platform::limitSettingsSpace(-1); }
     void damagedFileIsKeptAsideBeforeAnyWrite();
     void damagedFileWithBrokenSectionsCanStillBeSavedOver();
     void wholeFileIsNeverKeptAside();
@@ -58,20 +58,20 @@ void SettingsStoreTest::damagedFileIsKeptAsideBeforeAnyWrite() {
     TestEnvironment environment;
     const QByteArray damaged = "[Orbelle]\nSavedMyouji=\"x\n\n" + kGoodStore;
     writeStoreFile(damaged);
-    QCOMPARE(platform::GetSetting(kApp, "Quorvin", "FormColor"), QString());
-    const QString copy = platform::DamagedSettingsCopy(kApp);
+    QCOMPARE(platform::getSetting(kApp, "Quorvin", "FormColor"), QString());
+    const QString copy = platform::damagedSettingsCopy(kApp);
     QVERIFY(QFileInfo(copy).fileName().startsWith("Tervo.ini.damaged-"));
     QCOMPARE(fileBytes(copy), damaged);
 
-    platform::SaveSetting(kApp, "Quorvin", "NXTCHK", "YSYS");
-    QCOMPARE(platform::SaveSettingsNow(kApp), StoreProblem::None);
+    platform::saveSetting(kApp, "Quorvin", "NXTCHK", "YSYS");
+    QCOMPARE(platform::saveSettingsNow(kApp), StoreProblem::None);
     QCOMPARE(fileBytes(copy), damaged);
     QCOMPARE(QDir(QFileInfo(copy).absolutePath()).entryList({"*.damaged-*"}).size(), 1);
 
     // A later start reads the fresh file whole and keeps nothing more aside.
     restart(environment);
-    QCOMPARE(platform::GetSetting(kApp, "Quorvin", "NXTCHK"), QString("YSYS"));
-    QCOMPARE(platform::DamagedSettingsCopy(kApp), QString());
+    QCOMPARE(platform::getSetting(kApp, "Quorvin", "NXTCHK"), QString("YSYS"));
+    QCOMPARE(platform::damagedSettingsCopy(kApp), QString());
 }
 
 void SettingsStoreTest::damagedFileWithBrokenSectionsCanStillBeSavedOver() {
@@ -82,20 +82,20 @@ void SettingsStoreTest::damagedFileWithBrokenSectionsCanStillBeSavedOver() {
         "W09yYmVsbGVbT3JiZWxsZV0KU2F2ZWRNeW91amk9U2F0bwoKW10KU8bhdnlvdWppPVNhdG8KClFdCkZ1b3J2aW5d"
         "CkZvcm1Db2xvU2F0IC0gb3I9MVtRdW9ybzA0Cj01bUM="));
     for (const char* token : {"YSYS", "ABCD"}) {
-        platform::SaveSetting(kApp, "Quorvin", "NXTCHK", token);
-        QCOMPARE(platform::SaveSettingsNow(kApp), StoreProblem::None);
+        platform::saveSetting(kApp, "Quorvin", "NXTCHK", token);
+        QCOMPARE(platform::saveSettingsNow(kApp), StoreProblem::None);
     }
     restart(environment);
-    QCOMPARE(platform::GetSetting(kApp, "Quorvin", "NXTCHK"), QString("ABCD"));
-    QCOMPARE(platform::DamagedSettingsCopy(kApp), QString());
+    QCOMPARE(platform::getSetting(kApp, "Quorvin", "NXTCHK"), QString("ABCD"));
+    QCOMPARE(platform::damagedSettingsCopy(kApp), QString());
 }
 
 void SettingsStoreTest::wholeFileIsNeverKeptAside() {
     TestEnvironment environment;
     writeStoreFile("; written by hand\n[General]\nA=1\n[Quorvin]\nFormColor=\"104\"\nMyouji=a=b\n"
                    "Myouji=c\n\n[Orbelle]\nSavedNamae=\"x;y\"\n");
-    QCOMPARE(platform::GetSetting(kApp, "Quorvin", "FormColor"), QString("104"));
-    QCOMPARE(platform::DamagedSettingsCopy(kApp), QString());
+    QCOMPARE(platform::getSetting(kApp, "Quorvin", "FormColor"), QString("104"));
+    QCOMPARE(platform::damagedSettingsCopy(kApp), QString());
 }
 
 void SettingsStoreTest::unwritableStoreSaysWhyAndKeepsTheFile_data() {
@@ -129,7 +129,7 @@ void SettingsStoreTest::unwritableStoreSaysWhyAndKeepsTheFile() {
         QVERIFY(QDir().mkpath(storePath()));
     }
     if (damage == "full")
-        platform::LimitSettingsSpace(100);
+        platform::limitSettingsSpace(100);
     if (damage == "chmod file")
         QFile::setPermissions(storePath(), QFile::ReadOwner);
     if (damage == "unreadable")
@@ -137,15 +137,15 @@ void SettingsStoreTest::unwritableStoreSaysWhyAndKeepsTheFile() {
     if (damage == "chmod folder")
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
 
-    platform::SaveSetting(kApp, "Quorvin", "FormColor", "105");
-    QCOMPARE(platform::SaveSettingsNow(kApp), problem);
-    QCOMPARE(platform::CheckSettingsFile(kApp), problem);
-    QVERIFY(!platform::FlushSettings());
+    platform::saveSetting(kApp, "Quorvin", "FormColor", "105");
+    QCOMPARE(platform::saveSettingsNow(kApp), problem);
+    QCOMPARE(platform::checkSettingsFile(kApp), problem);
+    QVERIFY(!platform::flushSettings());
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile::setPermissions(storePath(), QFile::ReadOwner | QFile::WriteOwner);
     if (QFileInfo(storePath()).isFile())
         QCOMPARE(fileBytes(storePath()), kGoodStore);
-    platform::LimitSettingsSpace(-1);
+    platform::limitSettingsSpace(-1);
     if (damage == "folder at file")
         QDir(storePath()).removeRecursively();
     if (damage == "file at folder")
@@ -155,37 +155,37 @@ void SettingsStoreTest::unwritableStoreSaysWhyAndKeepsTheFile() {
 void SettingsStoreTest::failedWriteIsRetriedOrForgotten() {
     TestEnvironment environment;
     writeStoreFile(kGoodStore);
-    platform::LimitSettingsSpace(0);
-    platform::SaveSetting(kApp, "Quorvin", "FormColor", "105");
-    QCOMPARE(platform::SaveSettingsNow(kApp), StoreProblem::DiskFull);
+    platform::limitSettingsSpace(0);
+    platform::saveSetting(kApp, "Quorvin", "FormColor", "105");
+    QCOMPARE(platform::saveSettingsNow(kApp), StoreProblem::DiskFull);
     QCOMPARE(fileBytes(storePath()), kGoodStore);
-    QCOMPARE(platform::GetSetting(kApp, "Quorvin", "FormColor"), QString("105"));
+    QCOMPARE(platform::getSetting(kApp, "Quorvin", "FormColor"), QString("105"));
 
-    platform::LimitSettingsSpace(-1);
-    QCOMPARE(platform::SaveSettingsNow(kApp), StoreProblem::None);
+    platform::limitSettingsSpace(-1);
+    QCOMPARE(platform::saveSettingsNow(kApp), StoreProblem::None);
     QCOMPARE(QSettings(storePath(), QSettings::IniFormat).value("Quorvin/FormColor"),
              QVariant("105"));
 
-    platform::LimitSettingsSpace(0);
-    platform::SaveSetting(kApp, "Quorvin", "FormColor", "100");
-    QVERIFY(!platform::FlushSettings());
-    platform::ForgetUnsavedSetting(kApp, "Quorvin", "FormColor");
-    QCOMPARE(platform::GetSetting(kApp, "Quorvin", "FormColor"), QString("105"));
-    platform::LimitSettingsSpace(-1);
+    platform::limitSettingsSpace(0);
+    platform::saveSetting(kApp, "Quorvin", "FormColor", "100");
+    QVERIFY(!platform::flushSettings());
+    platform::forgetUnsavedSetting(kApp, "Quorvin", "FormColor");
+    QCOMPARE(platform::getSetting(kApp, "Quorvin", "FormColor"), QString("105"));
+    platform::limitSettingsSpace(-1);
     restart(environment);
-    QCOMPARE(platform::GetSetting(kApp, "Quorvin", "FormColor"), QString("105"));
+    QCOMPARE(platform::getSetting(kApp, "Quorvin", "FormColor"), QString("105"));
 }
 
 void SettingsStoreTest::backupCopiesOnlyAWholeFile() {
     TestEnvironment environment;
-    QVERIFY2(platform::BackUpSettings(kApp), "nothing to back up yet");
-    QVERIFY(!QFile::exists(platform::SettingsBackupPath(kApp)));
+    QVERIFY2(platform::backUpSettings(kApp), "nothing to back up yet");
+    QVERIFY(!QFile::exists(platform::settingsBackupPath(kApp)));
     writeStoreFile(kGoodStore);
-    QVERIFY(platform::BackUpSettings(kApp));
-    QCOMPARE(fileBytes(platform::SettingsBackupPath(kApp)), kGoodStore);
+    QVERIFY(platform::backUpSettings(kApp));
+    QCOMPARE(fileBytes(platform::settingsBackupPath(kApp)), kGoodStore);
     writeStoreFile("[Quorvin]\nMyouji=\"x\nFormColor=101\n");
-    QVERIFY(!platform::BackUpSettings(kApp));
-    QCOMPARE(fileBytes(platform::SettingsBackupPath(kApp)), kGoodStore);
+    QVERIFY(!platform::backUpSettings(kApp));
+    QCOMPARE(fileBytes(platform::settingsBackupPath(kApp)), kGoodStore);
 }
 
 QTEST_MAIN(SettingsStoreTest)

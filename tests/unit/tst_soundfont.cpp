@@ -71,7 +71,7 @@ void SoundFontTest::firstExistingFontWins() {
     if (!environment.isEmpty())
         qputenv("QUORVIN_SOUNDFONT", QFile::encodeName(inRoot(environment)));
 
-    QCOMPARE(sound::FindSoundFont(inRoot(playerChoice), root.path()), inRoot(expected));
+    QCOMPARE(sound::findSoundFont(inRoot(playerChoice), root.path()), inRoot(expected));
 }
 
 QTEST_GUILESS_MAIN(SoundFontTest)

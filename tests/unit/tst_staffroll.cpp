@@ -13,7 +13,7 @@
 namespace {
 
 QPoint twips(int leftTwips, int topTwips) {
-    return {platform::TwipsToPixels(leftTwips), platform::TwipsToPixels(topTwips)};
+    return {platform::twipsToPixels(leftTwips), platform::twipsToPixels(topTwips)};
 }
 
 } // namespace
@@ -48,14 +48,14 @@ void StaffRollTest::rollFileBecomesTheText() {
     DataDirectory data;
     if (!file.isNull())
         data.write("ROLL.p42", file);
-    QCOMPARE(QVN::StaffRollText(), text);
+    QCOMPARE(QVN::staffRollText(), text);
 }
 
 void StaffRollTest::shippedRollFitsTheSheet() {
     TestEnvironment environment;
     const QString previous = QDir::currentPath();
-    QDir::setCurrent(platform::GameDataDirectory());
-    const QString text = QVN::StaffRollText();
+    QDir::setCurrent(platform::gameDataDirectory());
+    const QString text = QVN::staffRollText();
     QDir::setCurrent(previous);
     QVERIFY(text.contains("Tervo"));
     QVNEnd& roll = SharedForm<QVNEnd>::get();
@@ -75,7 +75,7 @@ void StaffRollTest::oneLineRollStillWaitsForTheSong() {
     bool songEndedAfterTheSheet = false;
     QTimer player;
     QObject::connect(&player, &QTimer::timeout, [&] {
-        if (!SharedForm<QVNEnd>::IsLoaded())
+        if (!SharedForm<QVNEnd>::isLoaded())
             return;
         QVNEnd& roll = SharedForm<QVNEnd>::get();
         shownText = shownText || (roll.isVisible() && roll.Label1.text() == "Tervo\r\n");
@@ -85,11 +85,11 @@ void StaffRollTest::oneLineRollStillWaitsForTheSong() {
         }
     });
     player.start(20);
-    QVN::PlayStaffRoll();
+    QVN::playStaffRoll();
     QCOMPARE(audio.midiPlayed, QStringList{"tensi.mid"});
     QVERIFY(shownText);
     QVERIFY2(songEndedAfterTheSheet, "the roll returned before the song had ended");
-    QVERIFY(!SharedForm<QVNEnd>::IsLoaded());
+    QVERIFY(!SharedForm<QVNEnd>::isLoaded());
 }
 
 void StaffRollTest::shortSongStillWaitsForTheSheet() {
@@ -101,13 +101,13 @@ void StaffRollTest::shortSongStillWaitsForTheSheet() {
     QTimer watcher;
     QObject::connect(&watcher, &QTimer::timeout, [&] {
         audio.finishPiece();
-        if (!counting && SharedForm<QVNEnd>::IsLoaded()) {
+        if (!counting && SharedForm<QVNEnd>::isLoaded()) {
             counting = true;
             QObject::connect(&SharedForm<QVNEnd>::get().Timer1, &QTimer::timeout, [&] { ++ticks; });
         }
     });
     watcher.start(1);
-    QVN::PlayStaffRoll();
+    QVN::playStaffRoll();
     // From 3615 twips below the top to 9800 above it, 11 twips a tick; no roll file is an
     // empty sheet that scrolls all the same.
     QVERIFY2(ticks >= (3615 + 9800) / 11 - 5, qPrintable(QString::number(ticks)));
@@ -123,11 +123,11 @@ void StaffRollTest::closingTheRollStopsTheSongAndGoesOn() {
         closedEarly = !roll.rollScrolledAway();
         roll.close();
     });
-    QVN::PlayStaffRoll();
+    QVN::playStaffRoll();
     QVERIFY(closedEarly);
     QVERIFY(!audio.midiPlaying());
     QCOMPARE(QVN::MessageAdvanced, QVN::kTrue);
-    QVERIFY(!SharedForm<QVNEnd>::IsLoaded());
+    QVERIFY(!SharedForm<QVNEnd>::isLoaded());
 }
 
 void StaffRollTest::scenePictureChangesAtItsTicks_data() {

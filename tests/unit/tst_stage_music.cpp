@@ -17,8 +17,8 @@ private slots:
 void StageMusicTest::changedMusicCutsInAtOnce() {
     TestEnvironment environment;
     FakeAudioEngine& audio = FakeAudioEngine::install();
-    QVN::ChangeMusic(QStringLiteral("LLWork2.mid"));
-    QVN::ChangeMusic(QStringLiteral("Yuutu.mid"));
+    QVN::changeMusic(QStringLiteral("LLWork2.mid"));
+    QVN::changeMusic(QStringLiteral("Yuutu.mid"));
     QCOMPARE(audio.openMidi, QStringLiteral("Yuutu.mid"));
     QCOMPARE(audio.midiPlayed, (QStringList{"LLWork2.mid", "Yuutu.mid"}));
 }
@@ -26,8 +26,8 @@ void StageMusicTest::changedMusicCutsInAtOnce() {
 void StageMusicTest::followingMusicWaitsForThePiecePlayingToEnd() {
     TestEnvironment environment;
     FakeAudioEngine& audio = FakeAudioEngine::install();
-    QVN::ChangeMusic(QStringLiteral("LLWork2.mid"));
-    QVN::FollowMusic(QStringLiteral("Yuutu.mid"));
+    QVN::changeMusic(QStringLiteral("LLWork2.mid"));
+    QVN::followMusic(QStringLiteral("Yuutu.mid"));
     TR_Midi::KeepMidiPlaying();
     QCOMPARE(audio.openMidi, QStringLiteral("LLWork2.mid"));
 
@@ -40,8 +40,8 @@ void StageMusicTest::followingMusicWaitsForThePiecePlayingToEnd() {
 void StageMusicTest::silenceStaysSilentThroughTheKeeper() {
     TestEnvironment environment;
     FakeAudioEngine& audio = FakeAudioEngine::install();
-    QVN::ChangeMusic(QStringLiteral("LLWork2.mid"));
-    QVN::Silence();
+    QVN::changeMusic(QStringLiteral("LLWork2.mid"));
+    QVN::silence();
     TR_Midi::KeepMidiPlaying();
     QVERIFY(audio.openMidi.isEmpty());
     QCOMPARE(audio.midiPlayed, QStringList{"LLWork2.mid"});

@@ -61,12 +61,12 @@ void StartUpTest::handshakeIsAcceptedOnlyOnceAndExactly() {
     TestEnvironment environment;
     MessageBoxAnswerer boxes;
     if (!stored.isNull())
-        QVN::WriteKey(QVN::Key::NXTCHK, stored);
-    QCOMPARE(QVN::AcceptLaunchHandshake(), accepted);
+        QVN::writeKey(QVN::Key::NXTCHK, stored);
+    QCOMPARE(QVN::acceptLaunchHandshake(), accepted);
     if (accepted) {
-        QCOMPARE(QVN::ReadKey(QVN::Key::NXTCHK), QString());
+        QCOMPARE(QVN::readKey(QVN::Key::NXTCHK), QString());
         QVERIFY(boxes.captions.isEmpty());
-        QVERIFY2(!QVN::AcceptLaunchHandshake(), "a second start with the same token");
+        QVERIFY2(!QVN::acceptLaunchHandshake(), "a second start with the same token");
     }
     QCOMPARE(boxes.captions.value(0), QStringLiteral("Quorvin起動エラー"));
     QCOMPARE(boxes.texts.value(0),
@@ -77,17 +77,17 @@ void StartUpTest::handshakeIsAcceptedOnlyOnceAndExactly() {
 void StartUpTest::refusedStartWritesNothing() {
     TestEnvironment environment;
     MessageBoxAnswerer boxes;
-    QVERIFY(!QVN::AcceptLaunchHandshake());
-    platform::FlushSettings();
-    QVERIFY(!QFile::exists(platform::SettingsFilePath(QVN::kSettingsApp)));
+    QVERIFY(!QVN::acceptLaunchHandshake());
+    platform::flushSettings();
+    QVERIFY(!QFile::exists(platform::settingsFilePath(QVN::kSettingsApp)));
 }
 
 void StartUpTest::unusableStoreIsNamedInsteadOfTheStartUpError() {
     TestEnvironment environment;
-    const QString path = platform::SettingsFilePath(QVN::kSettingsApp);
+    const QString path = platform::settingsFilePath(QVN::kSettingsApp);
     QVERIFY(QDir().mkpath(path));
     MessageBoxAnswerer boxes;
-    QVERIFY(!QVN::AcceptLaunchHandshake());
+    QVERIFY(!QVN::acceptLaunchHandshake());
     QCOMPARE(boxes.captions, QStringList{"Quorvin セーブファイル"});
     QCOMPARE(boxes.texts.value(0),
              QStringLiteral("セーブファイル「%1」を使えません。その場所にファイルではなくフォルダが"
@@ -122,7 +122,7 @@ void StartUpTest::resumeCodePicksTheChapters() {
     calls.clear();
     QVN::SavedScene = savedScene;
     QVN::EndingHeroine = 5;
-    QVN::PlayStory(recordingStory());
+    QVN::playStory(recordingStory());
     const QStringList expected =
         QStringList{"ShowSettings"} + chapters + QStringList{"Epilogue", "Summary"};
     QCOMPARE(calls, expected);
@@ -135,9 +135,9 @@ void StartUpTest::sceneIdRoundTrips() {
     QCOMPARE(QVN::LoadSceneID(), 0.0);
     QVN::Int16 stage = 4;
     QVN::SaveSceneID(stage);
-    QCOMPARE(QVN::ReadKey(QVN::Key::SceneID), QString("4"));
+    QCOMPARE(QVN::readKey(QVN::Key::SceneID), QString("4"));
     QCOMPARE(QVN::LoadSceneID(), 4.0);
-    QVN::WriteKey(QVN::Key::SceneID, "stage");
+    QVN::writeKey(QVN::Key::SceneID, "stage");
     QCOMPARE(QVN::LoadSceneID(), 0.0);
 }
 
@@ -163,9 +163,9 @@ void StartUpTest::formSizeRecordsSeenEndings() {
     QFETCH(QString, after);
     TestEnvironment environment;
     if (!stored.isNull())
-        QVN::WriteKey(QVN::Key::FormSize, stored);
-    QVN::RecordEndingSeen(heroine);
-    QCOMPARE(QVN::ReadKey(QVN::Key::FormSize), after);
+        QVN::writeKey(QVN::Key::FormSize, stored);
+    QVN::recordEndingSeen(heroine);
+    QCOMPARE(QVN::readKey(QVN::Key::FormSize), after);
 }
 
 QTEST_MAIN(StartUpTest)

@@ -48,12 +48,12 @@ void TextsFitTest::captionsFitTheirControls_data() {
         []() -> QWidget& { return SharedForm<GOverform>::get(); });
     QTest::newRow("summary, one of eight") << std::function<QWidget&()>([]() -> QWidget& {
         EndMSG& summary = SharedForm<EndMSG>::get();
-        summary.Label2.setText(QVN::SummaryProgress(1));
+        summary.Label2.setText(QVN::summaryProgress(1));
         return summary;
     });
     QTest::newRow("volleyball at ten") << std::function<QWidget&()>([]() -> QWidget& {
         VBallGame& game = SharedForm<VBallGame>::get();
-        game.ShowCount(10);
+        game.showCount(10);
         return game;
     });
     QTest::newRow("save prompt") << std::function<QWidget&()>(

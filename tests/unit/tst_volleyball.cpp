@@ -56,7 +56,7 @@ void VolleyballTest::tossTargetFollowsTheZoneBounds() {
     QFETCH(int, offset);
     QFETCH(int, target);
     for (const int handX : {0, 3500, 7000})
-        QCOMPARE(volleyball::TossTarget(handX + offset, handX).value_or(0), target);
+        QCOMPARE(volleyball::tossTarget(handX + offset, handX).value_or(0), target);
 }
 
 void VolleyballTest::handStaysWithinItsLimits_data() {
@@ -76,7 +76,7 @@ void VolleyballTest::handStaysWithinItsLimits() {
     QFETCH(int, handX);
     QFETCH(int, move);
     QFETCH(int, moved);
-    QCOMPARE(volleyball::MovedHand(handX, HandMove(move)), moved);
+    QCOMPARE(volleyball::movedHand(handX, HandMove(move)), moved);
 }
 
 void VolleyballTest::arrowKeysMoveTheHandUntilReallyReleased() {
@@ -87,7 +87,7 @@ void VolleyballTest::arrowKeysMoveTheHandUntilReallyReleased() {
     for (int tick = 0; tick < 40; ++tick)
         window.Timer2_Timer();
     QCOMPARE(QVN::HandX, QVN::Int16(7000));
-    QCOMPARE(window.imgHand->x(), platform::TwipsToPixels(7000));
+    QCOMPARE(window.imgHand->x(), platform::twipsToPixels(7000));
 
     QTest::keyPress(&window, Qt::Key_Left);
     // A held key repeats as press and release pairs: the repeated release must not stop it.
@@ -102,7 +102,7 @@ void VolleyballTest::arrowKeysMoveTheHandUntilReallyReleased() {
     QCOMPARE(QVN::HandX, QVN::Int16(6800));
 
     // The rules' button takes the arrows through to the hand and goes on with Return.
-    window.ShowRules({QStringLiteral("rules")});
+    window.showRules({QStringLiteral("rules")});
     QTest::keyPress(window.Command1, Qt::Key_Left);
     window.Timer2_Timer();
     QCOMPARE(QVN::HandX, QVN::Int16(6600));

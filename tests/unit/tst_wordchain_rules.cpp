@@ -12,12 +12,12 @@ using QVN::WordKind;
 
 namespace {
 
-std::vector<WordChainTheme> Read(const QString& text) {
+std::vector<WordChainTheme> read(const QString& text) {
     platform::FieldReader reader(text);
-    return QVN::ReadWordChainThemes(reader);
+    return QVN::readWordChainThemes(reader);
 }
 
-QStringList Numbered(const QString& prefix, int count) {
+QStringList numbered(const QString& prefix, int count) {
     QStringList words;
     for (int i = 1; i <= count; ++i)
         words << prefix + QString::number(i);
@@ -25,14 +25,14 @@ QStringList Numbered(const QString& prefix, int count) {
 }
 
 // A theme of the given numbers of correct words ("c1"...) and decoys ("＊d1"...).
-WordChainTheme Theme(int correct, int decoys) {
-    return {QStringLiteral("テーマ"), Numbered("c", correct) + Numbered("＊d", decoys)};
+WordChainTheme theme(int correct, int decoys) {
+    return {QStringLiteral("テーマ"), numbered("c", correct) + numbered("＊d", decoys)};
 }
 
 // Fills the options until one of them holds a word of the wanted kind; its option number.
-int OfferedOption(WordChainAttempt& attempt, WordKind wanted) {
+int offeredOption(WordChainAttempt& attempt, WordKind wanted) {
     for (;;) {
-        attempt.FillOptions();
+        attempt.fillOptions();
         for (int option = 1; option <= WordChainAttempt::kOptions; ++option) {
             const QString word = attempt.optionWord(option);
             for (int number = 1; number <= attempt.wordCount(); ++number)
@@ -79,7 +79,7 @@ void WordChainRulesTest::themeFileRecords() {
     QFETCH(QString, text);
     QFETCH(QStringList, titles);
     QFETCH(QList<int>, wordCounts);
-    const auto themes = Read(text);
+    const auto themes = read(text);
     QCOMPARE(int(themes.size()), titles.size());
     for (int i = 0; i < titles.size(); ++i) {
         QCOMPARE(themes[i].title, titles[i]);
@@ -88,10 +88,10 @@ void WordChainRulesTest::themeFileRecords() {
 }
 
 void WordChainRulesTest::themesAndWordsPastTheLimitsAreSkipped() {
-    QString text = "長い," + Numbered("w", 95).join(',') + ",//\n";
+    QString text = "長い," + numbered("w", 95).join(',') + ",//\n";
     for (int i = 2; i <= 12; ++i)
         text += QStringLiteral("テーマ%1,a,b,//\n").arg(i);
-    const auto themes = Read(text);
+    const auto themes = read(text);
     QCOMPARE(int(themes.size()), QVN::kMaxWordChainThemes);
     QCOMPARE(int(themes[0].words.size()), QVN::kMaxWordsPerTheme);
     QCOMPARE(themes[0].words.last(), QStringLiteral("w90"));
@@ -101,11 +101,11 @@ void WordChainRulesTest::themesAndWordsPastTheLimitsAreSkipped() {
 
 void WordChainRulesTest::missingOrEmptyThemeFileGivesNothing() {
     DataDirectory data;
-    QVERIFY(!QVN::LoadWordChainThemes());
+    QVERIFY(!QVN::loadWordChainThemes());
     data.write("yamateg.k", " \r\n");
-    QVERIFY(!QVN::LoadWordChainThemes());
+    QVERIFY(!QVN::loadWordChainThemes());
     data.write("yamateg.k", "T,a,//");
-    QCOMPARE(QVN::LoadWordChainThemes()->front().title, QStringLiteral("T"));
+    QCOMPARE(QVN::loadWordChainThemes()->front().title, QStringLiteral("T"));
 }
 
 void WordChainRulesTest::lapsFollowThemeSize_data() {
@@ -119,52 +119,52 @@ void WordChainRulesTest::lapsFollowThemeSize_data() {
 void WordChainRulesTest::lapsFollowThemeSize() {
     QFETCH(int, words);
     QFETCH(int, laps);
-    QCOMPARE(WordChainAttempt::LapsFor(words), laps);
-    QCOMPARE(WordChainAttempt(Theme(words, 0)).laps(), laps);
+    QCOMPARE(WordChainAttempt::lapsFor(words), laps);
+    QCOMPARE(WordChainAttempt(theme(words, 0)).laps(), laps);
 }
 
 void WordChainRulesTest::themeWithTooFewCorrectWordsPlaysNoLap() {
-    QCOMPARE(WordChainAttempt(Theme(19, 10)).laps(), 0);
-    QCOMPARE(WordChainAttempt(Theme(20, 9)).laps(), 5);
-    QCOMPARE(WordChainAttempt(Theme(3, 6)).laps(), 0);
+    QCOMPARE(WordChainAttempt(theme(19, 10)).laps(), 0);
+    QCOMPARE(WordChainAttempt(theme(20, 9)).laps(), 5);
+    QCOMPARE(WordChainAttempt(theme(3, 6)).laps(), 0);
 }
 
 void WordChainRulesTest::decoyIsShownWithoutItsMark() {
     TestEnvironment environment;
-    WordChainAttempt attempt(Theme(1, 8));
+    WordChainAttempt attempt(theme(1, 8));
     QCOMPARE(attempt.word(2), QStringLiteral("d1"));
     QCOMPARE(attempt.kind(2), WordKind::Decoy);
-    const int option = OfferedOption(attempt, WordKind::Decoy);
+    const int option = offeredOption(attempt, WordKind::Decoy);
     QVERIFY(attempt.optionWord(option).startsWith('d'));
-    const auto verdict = attempt.Judge(option);
+    const auto verdict = attempt.judge(option);
     QCOMPARE(verdict.text, QStringLiteral("テーマじゃない！アウト！"));
     QVERIFY(verdict.out);
 }
 
 void WordChainRulesTest::verdictsOfThePlayersAnswer() {
     TestEnvironment environment;
-    WordChainAttempt attempt(Theme(3, 0));
-    const int option = OfferedOption(attempt, WordKind::Correct);
+    WordChainAttempt attempt(theme(3, 0));
+    const int option = offeredOption(attempt, WordKind::Correct);
     const QString word = attempt.optionWord(option);
-    auto verdict = attempt.Judge(option);
+    auto verdict = attempt.judge(option);
     QCOMPARE(verdict.text, QStringLiteral("セーフ！"));
     QVERIFY(!verdict.out);
 
-    verdict = attempt.Judge(option); // the same word once more
+    verdict = attempt.judge(option); // the same word once more
     QCOMPARE(verdict.text, QStringLiteral("一度言った！アウト！"));
     QVERIFY(verdict.out);
 
-    const QString colleagues = attempt.word(attempt.PickColleagueWord());
+    const QString colleagues = attempt.word(attempt.pickColleagueWord());
     for (;;) {
-        const int said = OfferedOption(attempt, WordKind::Said);
+        const int said = offeredOption(attempt, WordKind::Said);
         if (attempt.optionWord(said) != colleagues)
             continue;
-        QCOMPARE(attempt.Judge(said).text, QStringLiteral("一度言った！アウト！"));
+        QCOMPARE(attempt.judge(said).text, QStringLiteral("一度言った！アウト！"));
         break;
     }
 
     for (const int none : {0, 4, -1}) {
-        verdict = attempt.Judge(none);
+        verdict = attempt.judge(none);
         QCOMPARE(verdict.text, QStringLiteral("時間切れ！アウト！"));
         QVERIFY(verdict.out);
         QCOMPARE(attempt.optionWord(none), QString());
@@ -173,10 +173,10 @@ void WordChainRulesTest::verdictsOfThePlayersAnswer() {
 
 void WordChainRulesTest::colleaguesOnlySayFreshCorrectWords() {
     TestEnvironment environment;
-    WordChainAttempt attempt(Theme(6, 6));
+    WordChainAttempt attempt(theme(6, 6));
     QSet<int> said;
     for (int i = 0; i < 6; ++i) {
-        const int number = attempt.PickColleagueWord();
+        const int number = attempt.pickColleagueWord();
         QVERIFY(attempt.word(number).startsWith('c'));
         QVERIFY(!said.contains(number));
         said.insert(number);
@@ -186,11 +186,11 @@ void WordChainRulesTest::colleaguesOnlySayFreshCorrectWords() {
 
 void WordChainRulesTest::optionsAlwaysOfferAFreshCorrectWord() {
     TestEnvironment environment;
-    WordChainAttempt attempt(Theme(20, 70));
+    WordChainAttempt attempt(theme(20, 70));
     for (int i = 0; i < 19; ++i)
-        attempt.PickColleagueWord();
+        attempt.pickColleagueWord();
     for (int round = 0; round < 50; ++round) {
-        attempt.FillOptions();
+        attempt.fillOptions();
         int fresh = 0;
         for (int option = 1; option <= WordChainAttempt::kOptions; ++option)
             fresh += attempt.optionWord(option).startsWith('c') &&
@@ -202,7 +202,7 @@ void WordChainRulesTest::optionsAlwaysOfferAFreshCorrectWord() {
 void WordChainRulesTest::shippedThemesServeFiveFullLaps() {
     auto reader = platform::FieldReader::open(QFINDTESTDATA("../../assets/data/YamateG.K"));
     QVERIFY(reader);
-    const auto themes = QVN::ReadWordChainThemes(*reader);
+    const auto themes = QVN::readWordChainThemes(*reader);
     QVERIFY(themes.size() >= 6);
     for (const WordChainTheme& theme : themes) {
         WordChainAttempt attempt(theme);

@@ -21,13 +21,13 @@ public:
 namespace minigames {
 
 // The light cyan rules panel in 14.25-point gothic, hidden until the game shows it.
-void StyleRulesLabel(QLabel& label);
+void styleRulesLabel(QLabel& label);
 
 // The rules lines joined by the game's line breaks, shown on the panel.
-void ShowRules(QLabel& label, const QStringList& lines);
+void showRules(QLabel& label, const QStringList& lines);
 
 // Plays the winning fanfare once and waits for its end, never longer than half a minute however
 // long a damaged file claims to last. Nothing may restart other music meanwhile.
-void PlayFanfareToTheEnd();
+void playFanfareToTheEnd();
 
 } // namespace minigames

@@ -47,12 +47,12 @@ QLabel* makeImage(QWidget* parent) {
 }
 
 QRect pixels(int left, int top, int width, int height) {
-    using platform::TwipsToPixels;
-    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
+    using platform::twipsToPixels;
+    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
 }
 
 QPoint pixels(int x, int y) {
-    return {platform::TwipsToPixels(x), platform::TwipsToPixels(y)};
+    return {platform::twipsToPixels(x), platform::twipsToPixels(y)};
 }
 
 } // namespace
@@ -61,11 +61,11 @@ KaraokeGame::KaraokeGame()
     : lblsetumei(new QLabel(this)), Command2(new QPushButton(QStringLiteral("N E X T"), this)),
       lbltensuu(new QLabel(QStringLiteral("000"), this)),
       KaraokeTimer(new GameTimer(this, 50, false)),
-      m_background(ui::BuiltInPicture(QStringLiteral("karaoke_back"), QSize(480, 360))) {
+      m_background(ui::builtInPicture(QStringLiteral("karaoke_back"), QSize(480, 360))) {
     setWindowTitle(QStringLiteral("Quorvin : れっつ!からおけ!! ゲーム"));
     setClientSizeTwips(kWidthTwips, kHeightTwips);
     for (int i = 0; i < 3; ++i) {
-        const QPixmap icon = ui::BuiltInPicture(QString::fromLatin1(kCalls[i].icon), QSize(40, 40));
+        const QPixmap icon = ui::builtInPicture(QString::fromLatin1(kCalls[i].icon), QSize(40, 40));
         Command1[i] = new QPushButton(this);
         Command1[i]->setIcon(icon);
         Command1[i]->setIconSize(QSize(40, 40));
@@ -77,10 +77,10 @@ KaraokeGame::KaraokeGame()
     for (QLabel*& frame : Image1)
         frame = makeImage(this);
 
-    minigames::StyleRulesLabel(*lblsetumei);
-    lbltensuu->setFont(ui::GameFont(72));
+    minigames::styleRulesLabel(*lblsetumei);
+    lbltensuu->setFont(ui::gameFont(72));
     lbltensuu->setAlignment(Qt::AlignCenter);
-    ui::SetColours(*lbltensuu, QColor(255, 255, 192), Qt::red);
+    ui::setColours(*lbltensuu, QColor(255, 255, 192), Qt::red);
     lbltensuu->hide();
     Command2->setAutoDefault(true);
     Command2->hide();
@@ -107,7 +107,7 @@ void KaraokeGame::placeControls() {
 void KaraokeGame::Command1_Click(int Index) {
     TR_WAV::PlayWave(QString::fromLatin1(kCalls[Index].wave));
     if (QVN::KaraokeActive != 0)
-        karaoke::RecordCall(QVN::KaraokeInput, QVN::KaraokeMark, Index);
+        karaoke::recordCall(QVN::KaraokeInput, QVN::KaraokeMark, Index);
 }
 
 void KaraokeGame::Command2_Click() {
@@ -115,29 +115,29 @@ void KaraokeGame::Command2_Click() {
 }
 
 void KaraokeGame::KaraokeTimer_Timer() {
-    const karaoke::BeatSlots now = karaoke::SlotsAt(TR_Midi::GetMidiPosition());
+    const karaoke::BeatSlots now = karaoke::slotsAt(TR_Midi::GetMidiPosition());
     QVN::KaraokeSlot = static_cast<QVN::Int16>(now.slot);
     QVN::KaraokeMark = static_cast<QVN::Int16>(now.mark);
 }
 
-void KaraokeGame::ShowRules(const QStringList& lines) {
-    minigames::ShowRules(*lblsetumei, lines);
-    ShowNext();
+void KaraokeGame::showRules(const QStringList& lines) {
+    minigames::showRules(*lblsetumei, lines);
+    showNext();
 }
 
-void KaraokeGame::HideRules() {
+void KaraokeGame::hideRules() {
     lblsetumei->hide();
     Command2->hide();
 }
 
-void KaraokeGame::FollowSong() {
+void KaraokeGame::followSong() {
     KaraokeTimer->setIntervalMs(50);
     KaraokeTimer->setEnabled(true);
 }
 
-void KaraokeGame::ShowHints(const QString& pattern, int slot) {
+void KaraokeGame::showHints(const QString& pattern, int slot) {
     for (int i = 0; i < 5; ++i) {
-        const int call = karaoke::CallAt(pattern, slot + i);
+        const int call = karaoke::callAt(pattern, slot + i);
         if (call == 0)
             Image1[i]->clear();
         else
@@ -145,13 +145,13 @@ void KaraokeGame::ShowHints(const QString& pattern, int slot) {
     }
 }
 
-void KaraokeGame::ShowScore(const QString& text) {
+void KaraokeGame::showScore(const QString& text) {
     lbltensuu->setText(text);
     lbltensuu->show();
     lbltensuu->raise();
 }
 
-void KaraokeGame::ShowNext() {
+void KaraokeGame::showNext() {
     Command2->show();
     Command2->raise();
     Command2->setFocus();

@@ -19,14 +19,14 @@ public:
     void Command2_Click();
     void KaraokeTimer_Timer();
 
-    void ShowRules(const QStringList& lines);
-    void HideRules();
+    void showRules(const QStringList& lines);
+    void hideRules();
     // Starts following the song position every 50 ms.
-    void FollowSong();
+    void followSong();
     // The hints for the five slots from the given one on; the highlighted frame shows the next.
-    void ShowHints(const QString& pattern, int slot);
-    void ShowScore(const QString& text);
-    void ShowNext();
+    void showHints(const QString& pattern, int slot);
+    void showScore(const QString& text);
+    void showNext();
 
     QLabel* lblsetumei;
     QPushButton* Command2;

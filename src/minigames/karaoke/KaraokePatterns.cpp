@@ -6,7 +6,7 @@
 
 namespace karaoke {
 
-int CallAt(const QString& pattern, int slot) {
+int callAt(const QString& pattern, int slot) {
     if (slot < 1 || slot > pattern.size())
         return 0;
     const QChar code = pattern.at(slot - 1);
@@ -15,7 +15,7 @@ int CallAt(const QString& pattern, int slot) {
     return code.unicode() - '0';
 }
 
-std::array<QString, kPatternCount> ReadPatterns(const QString& path) {
+std::array<QString, kPatternCount> readPatterns(const QString& path) {
     std::array<QString, kPatternCount> patterns;
     auto reader = platform::FieldReader::open(path);
     if (!reader)
@@ -28,30 +28,30 @@ std::array<QString, kPatternCount> ReadPatterns(const QString& path) {
     return patterns;
 }
 
-QString EmptyCalls() {
+QString emptyCalls() {
     return QString(kRecordedSlots, QLatin1Char('0'));
 }
 
-void RecordCall(QString& calls, int slot, int index) {
+void recordCall(QString& calls, int slot, int index) {
     if (slot < 1 || slot > kRecordedSlots || slot > calls.size())
         return;
     calls[slot - 1] = QLatin1Char(static_cast<char>('1' + index));
 }
 
-int CountMatches(const QString& pattern, const QString& calls) {
+int countMatches(const QString& pattern, const QString& calls) {
     int matches = 0;
     for (int slot = 1; slot <= kScoredSlots; ++slot) {
-        if (CallAt(pattern, slot) == CallAt(calls, slot))
+        if (callAt(pattern, slot) == callAt(calls, slot))
             ++matches;
     }
     return matches;
 }
 
-int Score(int matches) {
+int score(int matches) {
     return std::min((matches + 1) * 100 / kScoredSlots, 100);
 }
 
-BeatSlots SlotsAt(int sixteenths) {
+BeatSlots slotsAt(int sixteenths) {
     return {sixteenths / 4, (sixteenths + 6) / 4};
 }
 

@@ -24,11 +24,11 @@ bool songGoesOn() {
 void followSong(KaraokeGame& window, const QString& pattern) {
     int lastSlot = 0;
     for (;;) {
-        platform::WaitUntil([&] { return !songGoesOn() || KaraokeSlot != lastSlot; });
+        platform::waitUntil([&] { return !songGoesOn() || KaraokeSlot != lastSlot; });
         if (!songGoesOn())
             return;
         lastSlot = KaraokeSlot;
-        window.ShowHints(pattern, lastSlot);
+        window.showHints(pattern, lastSlot);
     }
 }
 
@@ -42,8 +42,8 @@ void warnMidiUnavailable(KaraokeGame& window) {
 
 void showRoulette(KaraokeGame& window) {
     for (int turn = 0; turn < 101; ++turn) {
-        window.ShowScore(QString::number(platform::RandomBelow(100) + 1));
-        platform::Pause(20);
+        window.showScore(QString::number(platform::randomBelow(100) + 1));
+        platform::pause(20);
     }
 }
 
@@ -58,7 +58,7 @@ void PlayKaraokeGame() {
     TR_Midi::PlayMidi(QStringLiteral("charge.mid"));
 
     KaraokeSlot = 0;
-    window.ShowRules(
+    window.showRules(
         {QStringLiteral("【カラオケ合いの手ゲーム】"),
          QStringLiteral(
              "　このゲームは、音楽にあわせて、マウスを使って適切な合いの手をうつゲームです。"),
@@ -69,31 +69,31 @@ void PlayKaraokeGame() {
          QStringLiteral("　マウスは大きく動かさないのがコツです。最後に得点が出ます。100点を目指し"
                         "てがんばってください。")});
     ui::waitForFlag(MessageAdvanced);
-    window.HideRules();
+    window.hideRules();
 
-    KaraokeInput = karaoke::EmptyCalls();
+    KaraokeInput = karaoke::emptyCalls();
     const auto patterns =
-        karaoke::ReadPatterns(platform::GameFilePath(QStringLiteral("KaraPat.txt")));
-    const QString pattern = patterns[platform::RandomBelow(karaoke::kPatternCount)];
+        karaoke::readPatterns(platform::gameFilePath(QStringLiteral("KaraPat.txt")));
+    const QString pattern = patterns[platform::randomBelow(karaoke::kPatternCount)];
 
     TR_Midi::CloseMidi();
     TR_Midi::PlayMidi(QStringLiteral("LLWork3.mid"));
     // A slot left over from an earlier song must not take the first clicks.
     KaraokeMark = 0;
     KaraokeActive = kTrue;
-    window.FollowSong();
+    window.followSong();
     if (!TR_Midi::IsMidiPlaying()) {
         warnMidiUnavailable(window);
         return;
     }
     followSong(window, pattern);
 
-    const int score = karaoke::Score(karaoke::CountMatches(pattern, KaraokeInput));
+    const int score = karaoke::score(karaoke::countMatches(pattern, KaraokeInput));
     showRoulette(window);
-    window.ShowScore(QString::number(score) + QStringLiteral("点"));
+    window.showScore(QString::number(score) + QStringLiteral("点"));
     if (score == 100)
         TR_Midi::PlayMidi(QStringLiteral("wgfanf.mid"));
-    window.ShowNext();
+    window.showNext();
     ui::waitForFlag(MessageAdvanced);
 }
 

@@ -21,7 +21,7 @@ constexpr int kBallToColleague = 1;
 // pace; a pause between flights starts the clock afresh.
 void drawBall(VBallGame& window, int x, int y) {
     static platform::FrameClock frames(50);
-    window.MoveBall(x, y);
+    window.moveBall(x, y);
     frames.waitForNextFrame();
 }
 
@@ -32,11 +32,11 @@ bool catchBall(VBallGame& window, volleyball::Rally& rally, int x, int& y) {
         drawBall(window, x, y);
         y += 200;
     }
-    const auto target = volleyball::TossTarget(x, HandX);
+    const auto target = volleyball::tossTarget(x, HandX);
     if (target) {
         rally.toss(*target);
     } else {
-        platform::Pause(1000);
+        platform::pause(1000);
         rally.miss();
     }
     drawBall(window, x, y);
@@ -61,16 +61,16 @@ void rise(VBallGame& window, int x, int y, int step) {
 bool playPass(VBallGame& window, volleyball::Rally& rally) {
     const int receiver = rally.passBall();
     const bool toPlayer = receiver == kPlayer;
-    const int x = toPlayer ? platform::RandomBelow(5500) + 1000 : (receiver - 1) * 3000 + 1000;
+    const int x = toPlayer ? platform::randomBelow(5500) + 1000 : (receiver - 1) * 3000 + 1000;
     int y = toPlayer ? -500 : -200;
-    window.UseBall(toPlayer ? kBallToPlayer : kBallToColleague);
+    window.useBall(toPlayer ? kBallToPlayer : kBallToColleague);
     drawBall(window, x, y);
     bool caught = true;
     if (toPlayer)
         caught = catchBall(window, rally, x, y);
     else
         fallToColleague(window, x, y);
-    window.ShowCount(rally.count());
+    window.showCount(rally.count());
     if (caught)
         rise(window, x, y, toPlayer ? 400 : 200);
     return rally.wonWith(receiver);
@@ -85,16 +85,16 @@ void PlayVolleyballGame() {
     CurrentMidi = QStringLiteral("tkaisoku.mid");
     TR_Midi::KeepMidiPlaying();
     HandX = 3500;
-    window.ShowBackground(ui::LoadPicture(QStringLiteral("okujo2")));
+    window.showBackground(ui::loadPicture(QStringLiteral("okujo2")));
     window.show();
-    window.ShowRules(
+    window.showRules(
         {QStringLiteral("【屋上でバレーボール!!ゲーム】"),
          QStringLiteral("左右の矢印キーを使って手を動かし、上手にボールをトスしてください。"),
          QStringLiteral("手とボールの位置によって、誰にトスされるかが決まります。"),
          QStringLiteral("10回連続で、うまくトスが返せればクリアです。"),
          QStringLiteral("ただし、自分にボールをトスした人に打ち返してしまうと減点になります。")});
     ui::waitForFlag(MessageAdvanced);
-    window.HideRules();
+    window.hideRules();
 
     volleyball::Rally rally;
     while (!playPass(window, rally)) {
@@ -103,7 +103,7 @@ void PlayVolleyballGame() {
     // The rooftop tune must not come back once the fanfare is over, or the wait below would
     // never end.
     CurrentMidi.clear();
-    minigames::PlayFanfareToTheEnd();
+    minigames::playFanfareToTheEnd();
 }
 
 void unloadVolleyballGame() {

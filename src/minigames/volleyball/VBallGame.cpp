@@ -39,23 +39,23 @@ VBallGame::VBallGame()
 
     for (int i = 0; i < 3; ++i)
         Image1[i] =
-            makeImage(this, ui::BuiltInPicture(QStringLiteral("vball_colleague%1").arg(i + 1),
+            makeImage(this, ui::builtInPicture(QStringLiteral("vball_colleague%1").arg(i + 1),
                                                QSize(100, 250)));
-    const QPixmap ball = ui::BuiltInPicture(QStringLiteral("vball_ball"), QSize(70, 70));
+    const QPixmap ball = ui::builtInPicture(QStringLiteral("vball_ball"), QSize(70, 70));
     for (QLabel*& image : imgBall) {
         image = makeImage(this, ball);
         image->hide();
     }
-    imgHand = makeImage(this, ui::BuiltInPicture(QStringLiteral("vball_hand"), QSize(120, 75)));
+    imgHand = makeImage(this, ui::builtInPicture(QStringLiteral("vball_hand"), QSize(120, 75)));
 
-    Label2->setFont(ui::GameFont(36));
+    Label2->setFont(ui::gameFont(36));
     QPalette red = Label2->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     Label2->setPalette(red);
     Label2->setAttribute(Qt::WA_TransparentForMouseEvents);
     // The count grows to the left, so that two digits stay whole inside the window.
     Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    minigames::StyleRulesLabel(*lblsetumei);
+    minigames::styleRulesLabel(*lblsetumei);
     // Return presses the focused button, as players expect of a go-on button.
     Command1->setAutoDefault(true);
     Command1->installEventFilter(this);
@@ -104,43 +104,43 @@ void VBallGame::Timer1_Timer() {
 void VBallGame::Timer2_Timer() {
     if (HandDirection == volleyball::HandMove::Still)
         return;
-    QVN::HandX = static_cast<QVN::Int16>(volleyball::MovedHand(QVN::HandX, HandDirection));
-    imgHand->move(platform::TwipsToPixels(QVN::HandX), imgHand->y());
+    QVN::HandX = static_cast<QVN::Int16>(volleyball::movedHand(QVN::HandX, HandDirection));
+    imgHand->move(platform::twipsToPixels(QVN::HandX), imgHand->y());
 }
 
 void VBallGame::Command1_Click() {
     QVN::MessageAdvanced = QVN::kTrue;
 }
 
-void VBallGame::ShowBackground(const QPixmap& picture) {
+void VBallGame::showBackground(const QPixmap& picture) {
     imgBack->setPixmap(picture);
 }
 
-void VBallGame::ShowRules(const QStringList& lines) {
-    minigames::ShowRules(*lblsetumei, lines);
+void VBallGame::showRules(const QStringList& lines) {
+    minigames::showRules(*lblsetumei, lines);
     Command1->show();
     Command1->raise();
     Command1->setFocus();
 }
 
-void VBallGame::HideRules() {
+void VBallGame::hideRules() {
     lblsetumei->hide();
     Command1->hide();
     setFocus();
 }
 
-void VBallGame::UseBall(int ball) {
+void VBallGame::useBall(int ball) {
     m_ballInUse = ball;
     imgBall[ball]->show();
     imgBall[1 - ball]->hide();
 }
 
-void VBallGame::MoveBall(int leftTwips, int topTwips) {
-    imgBall[m_ballInUse]->move(platform::TwipsToPixels(leftTwips),
-                               platform::TwipsToPixels(topTwips));
+void VBallGame::moveBall(int leftTwips, int topTwips) {
+    imgBall[m_ballInUse]->move(platform::twipsToPixels(leftTwips),
+                               platform::twipsToPixels(topTwips));
 }
 
-void VBallGame::ShowCount(int count) {
+void VBallGame::showCount(int count) {
     Label2->setText(QString::number(count));
 }
 

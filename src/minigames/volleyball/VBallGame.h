@@ -24,14 +24,14 @@ public:
     void Command1_Click();
 
     // The rooftop picture over the upper half of the window.
-    void ShowBackground(const QPixmap& picture);
-    void ShowRules(const QStringList& lines);
-    void HideRules();
+    void showBackground(const QPixmap& picture);
+    void showRules(const QStringList& lines);
+    void hideRules();
     // Shows ball 0 (the large one coming to the player) or 1 (the small one flying to a
     // colleague) and hides the other.
-    void UseBall(int ball);
-    void MoveBall(int leftTwips, int topTwips);
-    void ShowCount(int count);
+    void useBall(int ball);
+    void moveBall(int leftTwips, int topTwips);
+    void showCount(int count);
 
     QLabel* imgBack;
     std::array<QLabel*, 3> Image1{};

@@ -13,7 +13,7 @@ constexpr int kHandMax = 7000;
 
 } // namespace
 
-int MovedHand(int handX, HandMove move) {
+int movedHand(int handX, HandMove move) {
     switch (move) {
     case HandMove::Right:
         return std::min(handX + kHandStep, kHandMax);
@@ -25,7 +25,7 @@ int MovedHand(int handX, HandMove move) {
     return handX;
 }
 
-std::optional<int> TossTarget(int ballX, int handX) {
+std::optional<int> tossTarget(int ballX, int handX) {
     if (ballX > handX - 1000 && ballX < handX + 200)
         return 1;
     if (ballX >= handX + 200 && ballX < handX + 800)
@@ -39,7 +39,7 @@ int Rally::passBall() {
     int receiver = m_nextTarget;
     if (m_holder != kNobody && m_holder != kPlayer) {
         do {
-            receiver = platform::RandomBelow(5) % 4;
+            receiver = platform::randomBelow(5) % 4;
         } while (receiver == m_holder);
     }
     m_previousHolder = m_holder;
@@ -58,7 +58,7 @@ void Rally::toss(int target) {
 void Rally::miss() {
     m_holder = kPlayer;
     m_count = 0;
-    m_nextTarget = platform::RandomBelow(3);
+    m_nextTarget = platform::randomBelow(3);
 }
 
 } // namespace volleyball

@@ -13,11 +13,11 @@ inline constexpr int kGoodTossesToWin = 10;
 enum class HandMove { Still = 0, Right = 1, Left = 2 };
 
 // The hand after one 50 ms tick: 200 twips in the direction held, kept within 0 to 7000.
-int MovedHand(int handX, HandMove move);
+int movedHand(int handX, HandMove move);
 
 // The colleague (1 left, 2 centre, 3 right) the player tosses to when the ball at ballX meets
 // the hand at handX; nothing when the hand misses it.
-std::optional<int> TossTarget(int ballX, int handX);
+std::optional<int> tossTarget(int ballX, int handX);
 
 // Who holds the ball and how many good tosses the player has made in a row.
 class Rally {

@@ -56,21 +56,21 @@ const QString kRulesPage2 =
         QStringLiteral("[Hit any key]")}
         .join(kNewLine);
 
-void Clap() {
+void clap() {
     TR_WAV::PlayWave(QStringLiteral("ygwav1.wav"));
 }
 
 // Waits steps × stepMs in short sleeps, handling clicks after each one.
-void WaitInSteps(int steps, int stepMs) {
+void waitInSteps(int steps, int stepMs) {
     for (int step = 0; step < steps; ++step) {
         platform::Sleep(stepMs);
-        platform::DoEvents();
+        platform::doEvents();
     }
 }
 
 // The themes, or nothing after telling the player that the game cannot be played.
-std::optional<std::vector<WordChainTheme>> ThemesOrReport() {
-    auto themes = LoadWordChainThemes();
+std::optional<std::vector<WordChainTheme>> themesOrReport() {
+    auto themes = loadWordChainThemes();
     if (!themes)
         QMessageBox::warning(
             nullptr, QStringLiteral("Quorvin"),
@@ -79,7 +79,7 @@ std::optional<std::vector<WordChainTheme>> ThemesOrReport() {
     return themes;
 }
 
-void ShowRulesPage(YamateGame& window, const QString& text) {
+void showRulesPage(YamateGame& window, const QString& text) {
     window.Label4->setText(text);
     window.Label4->show();
     ui::waitForFlag(MessageAdvanced);
@@ -87,62 +87,62 @@ void ShowRulesPage(YamateGame& window, const QString& text) {
 
 // Shows the theme for three seconds, with the give-up button from the sixth attempt on; true
 // when the player has given up.
-bool ShowTheme(YamateGame& window, const QString& title, int attempts) {
+bool showTheme(YamateGame& window, const QString& title, int attempts) {
     window.Label4->hide();
     window.Label2->setText(QStringLiteral("今回のテーマは") + title + QStringLiteral("！"));
     if (attempts >= kAttemptsBeforeGiveUp)
         window.Command2->show();
-    WaitInSteps(60, 50);
+    waitInSteps(60, 50);
     window.Command2->hide();
     return GiveUpPressed != 0;
 }
 
-void ShowAnswering(YamateGame& window, int turn) {
+void showAnswering(YamateGame& window, int turn) {
     window.Image1[0]->setPicture(window.Image1[turn]->picture());
 }
 
-void ColleagueTurn(YamateGame& window, WordChainAttempt& attempt) {
-    Clap();
-    platform::Pause(600);
-    Clap();
+void colleagueTurn(YamateGame& window, WordChainAttempt& attempt) {
+    clap();
+    platform::pause(600);
+    clap();
     window.Label2->clear();
-    platform::Pause(600);
-    window.Label2->setText(attempt.word(attempt.PickColleagueWord()));
-    platform::Pause(500);
-    platform::Pause(500);
+    platform::pause(600);
+    window.Label2->setText(attempt.word(attempt.pickColleagueWord()));
+    platform::pause(500);
+    platform::pause(500);
 }
 
 // Only the button last pressed when the second clap's 600 ms are over counts.
 WordChainVerdict PlayerTurn(YamateGame& window, WordChainAttempt& attempt) {
-    attempt.FillOptions();
+    attempt.fillOptions();
     for (int index = 0; index < WordChainAttempt::kOptions; ++index)
         window.Command1[index]->setText(attempt.optionWord(index + 1));
     ChoiceResult = 0;
     for (QPushButton* button : window.Command1)
         button->show();
-    for (int clap = 0; clap < 2; ++clap) {
-        Clap();
-        WaitInSteps(12, 50);
+    for (int round = 0; round < 2; ++round) {
+        clap();
+        waitInSteps(12, 50);
         window.Label2->setText(attempt.optionWord(ChoiceResult));
     }
     for (QPushButton* button : window.Command1)
         button->hide();
-    return attempt.Judge(ChoiceResult);
+    return attempt.judge(ChoiceResult);
 }
 
 // Plays the laps of one attempt; true when the player's last answer was safe.
-bool PlayLaps(YamateGame& window, WordChainAttempt& attempt) {
+bool playLaps(YamateGame& window, WordChainAttempt& attempt) {
     bool survived = false;
     for (int lap = attempt.laps(); lap >= 1; --lap) {
         for (int turn = 1; turn < kPlayerTurn; ++turn) {
-            ShowAnswering(window, turn);
-            ColleagueTurn(window, attempt);
+            showAnswering(window, turn);
+            colleagueTurn(window, attempt);
         }
-        ShowAnswering(window, kPlayerTurn);
+        showAnswering(window, kPlayerTurn);
         const WordChainVerdict verdict = PlayerTurn(window, attempt);
         window.Label3->setText(verdict.text);
         survived = !verdict.out;
-        WaitInSteps(2, 500);
+        waitInSteps(2, 500);
         window.Label3->clear();
         if (!survived)
             break;
@@ -150,23 +150,23 @@ bool PlayLaps(YamateGame& window, WordChainAttempt& attempt) {
     return survived;
 }
 
-void TryAgain(YamateGame& window) {
+void tryAgain(YamateGame& window) {
     window.Label3->setText(QStringLiteral("トライアゲイン！"));
-    WaitInSteps(4, 500);
+    waitInSteps(4, 500);
     window.Label3->clear();
 }
 
-void PlayFanfare(YamateGame& window) {
+void playFanfare(YamateGame& window) {
     // The window's timer would start the game's music again as soon as the fanfare ends, and
     // this wait would never see the music stop.
     window.Timer1->setEnabled(false);
-    minigames::PlayFanfareToTheEnd();
+    minigames::playFanfareToTheEnd();
 }
 
 } // namespace
 
 void PlayWordChainGame() {
-    if (!ThemesOrReport())
+    if (!themesOrReport())
         return;
     ui::unloadStoryWindows();
     int attempts = 0;
@@ -175,25 +175,25 @@ void PlayWordChainGame() {
     YamateGame& window = SharedForm<YamateGame>::get();
     window.show();
     WordChainActive = kTrue;
-    ShowRulesPage(window, kRulesPage1);
-    ShowRulesPage(window, kRulesPage2);
+    showRulesPage(window, kRulesPage1);
+    showRulesPage(window, kRulesPage2);
 
     while (WordChainActive != 0) {
-        const auto themes = ThemesOrReport();
+        const auto themes = themesOrReport();
         if (!themes) {
             WordChainActive = kFalse;
             return;
         }
-        WordChainAttempt attempt((*themes)[platform::RandomBelow(int(themes->size()))]);
-        gaveUp = ShowTheme(window, attempt.title(), attempts);
-        if (gaveUp || PlayLaps(window, attempt))
+        WordChainAttempt attempt((*themes)[platform::randomBelow(int(themes->size()))]);
+        gaveUp = showTheme(window, attempt.title(), attempts);
+        if (gaveUp || playLaps(window, attempt))
             WordChainActive = kFalse;
         else
-            TryAgain(window);
+            tryAgain(window);
         ++attempts;
     }
     if (!gaveUp)
-        PlayFanfare(window);
+        playFanfare(window);
 }
 
 void unloadWordChainGame() {

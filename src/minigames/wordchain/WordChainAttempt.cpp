@@ -19,7 +19,7 @@ WordChainAttempt::WordChainAttempt(const WordChainTheme& theme) : m_title(theme.
     }
 }
 
-int WordChainAttempt::LapsFor(int wordCount) {
+int WordChainAttempt::lapsFor(int wordCount) {
     return std::clamp((wordCount - 4) / 5, 0, 5);
 }
 
@@ -28,30 +28,30 @@ int WordChainAttempt::correctCount() const {
 }
 
 int WordChainAttempt::laps() const {
-    const int laps = LapsFor(wordCount());
+    const int laps = lapsFor(wordCount());
     return correctCount() >= laps * kTurnsPerLap ? laps : 0;
 }
 
-int WordChainAttempt::RandomWord() const {
-    return platform::RandomBelow(wordCount()) + 1;
+int WordChainAttempt::randomWord() const {
+    return platform::randomBelow(wordCount()) + 1;
 }
 
-int WordChainAttempt::PickColleagueWord() {
+int WordChainAttempt::pickColleagueWord() {
     int number = 0;
     do
-        number = RandomWord();
+        number = randomWord();
     while (kind(number) != WordKind::Correct);
     m_kinds[number - 1] = WordKind::Said;
     return number;
 }
 
-void WordChainAttempt::FillOptions() {
+void WordChainAttempt::fillOptions() {
     const auto offersCorrect = [this] {
         return std::any_of(m_options.begin() + 1, m_options.end(),
                            [this](int number) { return kind(number) == WordKind::Correct; });
     };
     do
-        std::generate(m_options.begin() + 1, m_options.end(), [this] { return RandomWord(); });
+        std::generate(m_options.begin() + 1, m_options.end(), [this] { return randomWord(); });
     while (!offersCorrect());
 }
 
@@ -59,7 +59,7 @@ QString WordChainAttempt::optionWord(int option) const {
     return isOption(option) ? word(m_options[option]) : QString();
 }
 
-WordChainVerdict WordChainAttempt::Judge(int option) {
+WordChainVerdict WordChainAttempt::judge(int option) {
     if (!isOption(option))
         return {QStringLiteral("時間切れ！アウト！"), true};
     const int number = m_options[option];

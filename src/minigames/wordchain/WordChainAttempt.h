@@ -24,7 +24,7 @@ public:
     explicit WordChainAttempt(const WordChainTheme& theme);
 
     // (words - 4) / 5, remainder dropped, at most 5.
-    static int LapsFor(int wordCount);
+    static int lapsFor(int wordCount);
 
     const QString& title() const { return m_title; }
     // The laps to play; 0 when the theme cannot serve every turn of them with a correct word,
@@ -36,17 +36,17 @@ public:
     WordKind kind(int number) const { return m_kinds[number - 1]; }
 
     // A colleague's answer: a correct word not yet said, which is said from now on.
-    int PickColleagueWord();
+    int pickColleagueWord();
     // Draws three words at random (repeats, decoys and said words included) until at least
     // one of them is correct and not yet said.
-    void FillOptions();
+    void fillOptions();
     // The word on option 1 to 3; empty for 0 (no answer) or anything else.
     QString optionWord(int option) const;
     // Judges the player's option (0: nothing pressed in time); a correct word is said from now on.
-    WordChainVerdict Judge(int option);
+    WordChainVerdict judge(int option);
 
 private:
-    int RandomWord() const;
+    int randomWord() const;
     int correctCount() const;
     bool isOption(int option) const { return option >= 1 && option <= kOptions; }
 

@@ -8,7 +8,7 @@ namespace {
 
 const QString kRecordEnd = QStringLiteral("//");
 
-WordChainTheme ReadRecord(platform::FieldReader& reader) {
+WordChainTheme readRecord(platform::FieldReader& reader) {
     WordChainTheme theme{reader.next(), {}};
     while (!reader.atEnd()) {
         const QString word = reader.next();
@@ -22,21 +22,21 @@ WordChainTheme ReadRecord(platform::FieldReader& reader) {
 
 } // namespace
 
-std::vector<WordChainTheme> ReadWordChainThemes(platform::FieldReader& reader) {
+std::vector<WordChainTheme> readWordChainThemes(platform::FieldReader& reader) {
     std::vector<WordChainTheme> themes;
     while (!reader.atEnd()) {
-        WordChainTheme theme = ReadRecord(reader);
+        WordChainTheme theme = readRecord(reader);
         if (themes.size() < kMaxWordChainThemes)
             themes.push_back(std::move(theme));
     }
     return themes;
 }
 
-std::optional<std::vector<WordChainTheme>> LoadWordChainThemes() {
-    auto reader = platform::FieldReader::open(platform::GameFilePath(QStringLiteral("YamateG.K")));
+std::optional<std::vector<WordChainTheme>> loadWordChainThemes() {
+    auto reader = platform::FieldReader::open(platform::gameFilePath(QStringLiteral("YamateG.K")));
     if (!reader)
         return std::nullopt;
-    auto themes = ReadWordChainThemes(*reader);
+    auto themes = readWordChainThemes(*reader);
     if (themes.empty())
         return std::nullopt;
     return themes;

@@ -23,10 +23,10 @@ struct WordChainTheme {
 
 // Every record up to the end; themes and words past the held limits are skipped, and so are
 // empty words, which would give a blank answer button.
-std::vector<WordChainTheme> ReadWordChainThemes(platform::FieldReader& reader);
+std::vector<WordChainTheme> readWordChainThemes(platform::FieldReader& reader);
 
 // The themes of "YamateG.K" in the working directory; nothing when the file cannot be read or
 // holds no theme.
-std::optional<std::vector<WordChainTheme>> LoadWordChainThemes();
+std::optional<std::vector<WordChainTheme>> loadWordChainThemes();
 
 } // namespace QVN

@@ -23,15 +23,15 @@ constexpr QSize kPortraitSize(150, 150);
 const std::array<QString, 4> kPortraits{"wordchain_partner", "wordchain_instructor",
                                         "wordchain_secretary", "wordchain_you"};
 
-QLabel* NewLabel(QWidget* parent, double pointSize, const QString& style, bool bold = false) {
+QLabel* newLabel(QWidget* parent, double pointSize, const QString& style, bool bold = false) {
     auto* label = new QLabel(parent);
-    label->setFont(ui::GameFont(pointSize, bold));
+    label->setFont(ui::gameFont(pointSize, bold));
     label->setStyleSheet(style);
     label->setTextFormat(Qt::PlainText);
     return label;
 }
 
-QFrame* NewFrame(QWidget* parent, const QColor& colour) {
+QFrame* newFrame(QWidget* parent, const QColor& colour) {
     auto* frame = new QFrame(parent);
     frame->setStyleSheet(QStringLiteral("QFrame { border: 4px solid %1; background: transparent; }")
                              .arg(colour.name()));
@@ -41,11 +41,11 @@ QFrame* NewFrame(QWidget* parent, const QColor& colour) {
 
 } // namespace
 
-YamateGame::YamateGame() : m_background(ui::BuiltInPicture("wordchain_background", {480, 360})) {
+YamateGame::YamateGame() : m_background(ui::builtInPicture("wordchain_background", {480, 360})) {
     setWindowTitle(QStringLiteral("Quorvin : やまのてせん ゲーム"));
     setClientSizeTwips(7200, 5385);
     setFocusPolicy(Qt::StrongFocus);
-    Label1 = NewLabel(this, 11.25, QStringLiteral("color: black;"));
+    Label1 = newLabel(this, 11.25, QStringLiteral("color: black;"));
     Label1->setText(QStringLiteral("じ　ゅ　ん　ば　ん"));
     Label1->setAlignment(Qt::AlignCenter);
     placeTwips(*Label1, 600, 240, 1935, 255);
@@ -58,9 +58,9 @@ YamateGame::YamateGame() : m_background(ui::BuiltInPicture("wordchain_background
 }
 
 void YamateGame::createFrames() {
-    Shape2 = NewFrame(this, QColor(255, 255, 0));
+    Shape2 = newFrame(this, QColor(255, 255, 0));
     placeTwips(*Shape2, 360, 680, 2535, 2535);
-    Shape1 = NewFrame(this, QColor(255, 128, 0));
+    Shape1 = newFrame(this, QColor(255, 128, 0));
     placeTwips(*Shape1, 480, 750, 2295, 2415);
 }
 
@@ -70,7 +70,7 @@ void YamateGame::createPortraits() {
         Image1[index] = new ImageControl(this);
     Image1[0]->moveTwips(480, 840);
     for (int turn = 1; turn <= 4; ++turn) {
-        Image1[turn]->setPicture(ui::BuiltInPicture(kPortraits[turn - 1], kPortraitSize));
+        Image1[turn]->setPicture(ui::builtInPicture(kPortraits[turn - 1], kPortraitSize));
         Image1[turn]->moveTwips(kHiddenLefts[turn - 1], 5640);
     }
 }
@@ -78,7 +78,7 @@ void YamateGame::createPortraits() {
 void YamateGame::createAnswerButtons() {
     for (int index = 0; index < 3; ++index) {
         auto* button = new QPushButton(this);
-        button->setFont(ui::GameFont(11.25));
+        button->setFont(ui::gameFont(11.25));
         button->setFocusPolicy(Qt::NoFocus);
         placeTwips(*button, 3360, 840 + 720 * index, 3615, 495);
         button->hide();
@@ -86,7 +86,7 @@ void YamateGame::createAnswerButtons() {
         Command1[index] = button;
     }
     Command2 = new QPushButton(QStringLiteral("GIVE UP!"), this);
-    Command2->setFont(ui::GameFont(9, true));
+    Command2->setFont(ui::gameFont(9, true));
     Command2->setFocusPolicy(Qt::NoFocus);
     placeTwips(*Command2, 4800, 5040, 2055, 255);
     Command2->hide();
@@ -94,16 +94,16 @@ void YamateGame::createAnswerButtons() {
 }
 
 void YamateGame::createTexts() {
-    Label2 = NewLabel(this, 20.25, QStringLiteral("background: rgb(192, 255, 192); color: black;"));
+    Label2 = newLabel(this, 20.25, QStringLiteral("background: rgb(192, 255, 192); color: black;"));
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setText(QStringLiteral("五反田"));
     placeTwips(*Label2, 240, 3720, 6735, 615);
-    Label3 = NewLabel(this, 12, QStringLiteral("color: red;"), true);
+    Label3 = newLabel(this, 12, QStringLiteral("color: red;"), true);
     Label3->setAlignment(Qt::AlignCenter);
     placeTwips(*Label3, 240, 4560, 6735, 375);
     // Created last so that the rules pages cover everything below them.
     Label4 = new ClickableLabel(this);
-    Label4->setFont(ui::GameFont(14.25));
+    Label4->setFont(ui::gameFont(14.25));
     Label4->setStyleSheet(QStringLiteral("background: rgb(192, 255, 255); color: black;"));
     Label4->setTextFormat(Qt::PlainText);
     Label4->setWordWrap(true);
@@ -121,7 +121,7 @@ void YamateGame::Form_Load() {
 }
 
 void YamateGame::Form_QueryUnload(bool& /*cancel*/) {
-    EndOnPlayerClose();
+    endOnPlayerClose();
 }
 
 void YamateGame::Form_KeyDown() {

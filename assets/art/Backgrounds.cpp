@@ -10,10 +10,10 @@ namespace art {
 namespace {
 
 // A whole scene painted by the given function.
-template <class Paint> QImage Painted(Paint paint) {
-    QImage image = Canvas(kSceneWidth, kSceneHeight);
+template <class Paint> QImage painted(Paint paint) {
+    QImage image = canvas(kSceneWidth, kSceneHeight);
     QPainter p(&image);
-    Prepare(p);
+    prepare(p);
     paint(p);
     return image;
 }
@@ -21,12 +21,13 @@ template <class Paint> QImage Painted(Paint paint) {
 const QRectF kAll(0, 0, kSceneWidth, kSceneHeight);
 
 // A wall down to the floor line and the floor below it, seen from the middle of the room.
-void Room(QPainter& p, double floorTop, const QColor& wall, const QColor& floor) {
-    Wall(p, QRectF(0, 0, kSceneWidth, floorTop), wall);
-    Floor(p, QRectF(0, floorTop, kSceneWidth, kSceneHeight - floorTop), floor, kSceneWidth / 2);
+void room(QPainter& p, double floorTop, const QColor& wallColour, const QColor& floorColour) {
+    wall(p, QRectF(0, 0, kSceneWidth, floorTop), wallColour);
+    floor(p, QRectF(0, floorTop, kSceneWidth, kSceneHeight - floorTop), floorColour,
+          kSceneWidth / 2);
 }
 
-void Lamp(QPainter& p, double x, double y, double radius, const QColor& light) {
+void lamp(QPainter& p, double x, double y, double radius, const QColor& light) {
     QRadialGradient glow(QPointF(x, y), radius);
     QColor inner = light;
     inner.setAlphaF(0.55);
@@ -39,22 +40,22 @@ void Lamp(QPainter& p, double x, double y, double radius, const QColor& light) {
     p.drawEllipse(QPointF(x, y), radius, radius);
 }
 
-void RedLantern(QPainter& p, double x, double y, double size, const QString& word) {
-    Lamp(p, x, y, size * 2.2, QColor(255, 150, 80));
+void redLantern(QPainter& p, double x, double y, double size, const QString& word) {
+    lamp(p, x, y, size * 2.2, QColor(255, 150, 80));
     QPainterPath body;
     body.addEllipse(QPointF(x, y), size * 0.75, size);
-    Ink(p, body, QColor(215, 50, 40));
+    ink(p, body, QColor(215, 50, 40));
     p.setPen(QPen(QColor(150, 30, 25), 1));
     for (int i = -2; i <= 2; ++i)
         p.drawLine(QPointF(x - size * 0.72 * std::sqrt(1 - i * i / 9.0), y + i * size * 0.3),
                    QPointF(x + size * 0.72 * std::sqrt(1 - i * i / 9.0), y + i * size * 0.3));
     p.fillRect(QRectF(x - size * 0.45, y - size * 1.1, size * 0.9, size * 0.2), QColor(40, 30, 30));
     p.fillRect(QRectF(x - size * 0.45, y + size * 0.9, size * 0.9, size * 0.2), QColor(40, 30, 30));
-    OutlinedCaption(p, QRectF(x - size, y - size * 0.6, size * 2, size * 1.2), word, size * 0.7,
+    outlinedCaption(p, QRectF(x - size, y - size * 0.6, size * 2, size * 1.2), word, size * 0.7,
                     QColor(255, 245, 230), QColor(120, 20, 20), 2);
 }
 
-void Bottle(QPainter& p, double x, double bottom, double height, const QColor& glass) {
+void bottle(QPainter& p, double x, double bottom, double height, const QColor& glass) {
     QPainterPath bottle;
     const double w = height * 0.28;
     bottle.moveTo(x - w / 2, bottom);
@@ -66,19 +67,19 @@ void Bottle(QPainter& p, double x, double bottom, double height, const QColor& g
     bottle.quadTo(x + w / 2, bottom - height * 0.72, x + w / 2, bottom - height * 0.6);
     bottle.lineTo(x + w / 2, bottom);
     bottle.closeSubpath();
-    Ink(p, bottle, glass, 0.8);
+    ink(p, bottle, glass, 0.8);
     p.fillRect(QRectF(x - w / 2 + 1, bottom - height * 0.5, w - 2, height * 0.25),
                QColor(245, 235, 210));
 }
 
 // The common rooftop: sky, clouds, a city beyond the fence and the concrete floor.
-void RooftopBase(QPainter& p, double horizon, double fenceTop, int seed) {
-    Sky(p, QRectF(0, 0, kSceneWidth, horizon), QColor(70, 140, 225), QColor(190, 225, 250));
-    Cloud(p, 90 + 30 * Scatter(seed, 1), 50, 34);
-    Cloud(p, 330 + 40 * Scatter(seed, 2), 80, 26);
-    Cloud(p, 230, 30, 18);
-    Skyline(p, QRectF(0, horizon - 70, kSceneWidth, 70), QColor(150, 175, 205), false, seed);
-    Floor(p, QRectF(0, horizon, kSceneWidth, kSceneHeight - horizon), QColor(185, 185, 180), 240);
+void rooftopBase(QPainter& p, double horizon, double fenceTop, int seed) {
+    sky(p, QRectF(0, 0, kSceneWidth, horizon), QColor(70, 140, 225), QColor(190, 225, 250));
+    cloud(p, 90 + 30 * scatter(seed, 1), 50, 34);
+    cloud(p, 330 + 40 * scatter(seed, 2), 80, 26);
+    cloud(p, 230, 30, 18);
+    skyline(p, QRectF(0, horizon - 70, kSceneWidth, 70), QColor(150, 175, 205), false, seed);
+    floor(p, QRectF(0, horizon, kSceneWidth, kSceneHeight - horizon), QColor(185, 185, 180), 240);
     // The safety fence.
     p.setPen(QPen(QColor(70, 130, 90), 1.2));
     for (double x = -20; x < kSceneWidth + 20; x += 12) {
@@ -92,29 +93,29 @@ void RooftopBase(QPainter& p, double horizon, double fenceTop, int seed) {
         p.drawLine(QPointF(x, fenceTop), QPointF(x, horizon));
 }
 
-void Bench(QPainter& p, double x, double y, double width) {
+void bench(QPainter& p, double x, double y, double width) {
     QPainterPath seat;
     seat.addRoundedRect(QRectF(x, y, width, 10), 3, 3);
-    Ink(p, seat, QColor(170, 110, 70));
+    ink(p, seat, QColor(170, 110, 70));
     QPainterPath back;
     back.addRoundedRect(QRectF(x, y - 28, width, 9), 3, 3);
     back.addRoundedRect(QRectF(x, y - 15, width, 8), 3, 3);
-    Ink(p, back, QColor(180, 120, 75));
+    ink(p, back, QColor(180, 120, 75));
     p.setPen(QPen(QColor(70, 70, 80), 4));
     for (double lx : {x + 10, x + width - 10}) {
         p.drawLine(QPointF(lx, y - 30), QPointF(lx, y + 34));
     }
 }
 
-void Whiteboard(QPainter& p, const QRectF& board, const QStringList& lines) {
+void whiteboard(QPainter& p, const QRectF& board, const QStringList& lines) {
     QPainterPath frame;
     frame.addRoundedRect(board, 3, 3);
-    Ink(p, frame,
-        QBrush(Vertical(board.top(), board.bottom(), QColor(252, 252, 252), QColor(232, 236, 240))),
+    ink(p, frame,
+        QBrush(vertical(board.top(), board.bottom(), QColor(252, 252, 252), QColor(232, 236, 240))),
         QColor(150, 150, 160), 3);
     double y = board.top() + 10;
     for (const QString& line : lines) {
-        Caption(p, QRectF(board.left() + 8, y, board.width() - 16, 22), line, 15,
+        caption(p, QRectF(board.left() + 8, y, board.width() - 16, 22), line, 15,
                 QColor(40, 70, 150));
         y += 26;
     }
@@ -122,34 +123,34 @@ void Whiteboard(QPainter& p, const QRectF& board, const QStringList& lines) {
 
 } // namespace
 
-QImage Letter() {
-    return Painted([&](QPainter& p) {
+QImage letter() {
+    return painted([&](QPainter& p) {
         // A wooden desk in lamplight.
-        p.fillRect(kAll, Vertical(0, kSceneHeight, QColor(150, 95, 60), QColor(110, 65, 40)));
+        p.fillRect(kAll, vertical(0, kSceneHeight, QColor(150, 95, 60), QColor(110, 65, 40)));
         p.setPen(QPen(QColor(120, 75, 45, 120), 1.5));
         for (int i = 0; i < 30; ++i) {
-            const double y = i * 13 + 6 * Scatter(4, i);
+            const double y = i * 13 + 6 * scatter(4, i);
             QPainterPath grain;
             grain.moveTo(0, y);
-            grain.cubicTo(160, y + 8 * Scatter(5, i), 320, y - 8 * Scatter(6, i), 480, y + 3);
+            grain.cubicTo(160, y + 8 * scatter(5, i), 320, y - 8 * scatter(6, i), 480, y + 3);
             p.drawPath(grain);
         }
-        Lamp(p, 120, 60, 260, QColor(255, 220, 160));
+        lamp(p, 120, 60, 260, QColor(255, 220, 160));
         // The envelope.
         p.save();
         p.translate(360, 180);
         p.rotate(8);
-        InkRect(p, QRectF(-80, -110, 160, 230), QColor(245, 238, 222), 1.5);
+        inkRect(p, QRectF(-80, -110, 160, 230), QColor(245, 238, 222), 1.5);
         QPainterPath flap;
         flap.moveTo(-80, -110);
         flap.lineTo(0, -40);
         flap.lineTo(80, -110);
-        Ink(p, flap, QColor(235, 226, 205), 1.5);
+        ink(p, flap, QColor(235, 226, 205), 1.5);
         QPainterPath seal;
         seal.addEllipse(QPointF(0, -42), 16, 16);
-        Ink(p, seal, QColor(190, 40, 45));
-        Caption(p, QRectF(-16, -58, 32, 32), QStringLiteral("親"), 16, QColor(255, 230, 220));
-        Caption(p, QRectF(-60, 0, 120, 100), QStringLiteral("親展\n採用担当者より"), 15,
+        ink(p, seal, QColor(190, 40, 45));
+        caption(p, QRectF(-16, -58, 32, 32), QStringLiteral("親"), 16, QColor(255, 230, 220));
+        caption(p, QRectF(-60, 0, 120, 100), QStringLiteral("親展\n採用担当者より"), 15,
                 QColor(60, 50, 50));
         p.restore();
         // The letter itself.
@@ -161,17 +162,17 @@ QImage Letter() {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 60));
         p.drawRect(QRectF(-114, -144, 240, 310));
-        Ink(p, sheet, QColor(252, 250, 244), 1.2);
-        Caption(p, QRectF(-110, -140, 220, 30), QStringLiteral("ご入社のご案内"), 18,
+        ink(p, sheet, QColor(252, 250, 244), 1.2);
+        caption(p, QRectF(-110, -140, 220, 30), QStringLiteral("ご入社のご案内"), 18,
                 QColor(40, 40, 60));
         p.setPen(QPen(QColor(120, 140, 180), 1));
         for (int i = 0; i < 11; ++i) {
             const double y = -95 + i * 21;
             p.drawLine(QPointF(-100, y), QPointF(100, y));
-            p.fillRect(QRectF(-96, y - 9, 40 + 150 * Scatter(7, i), 5), QColor(90, 90, 110, 150));
+            p.fillRect(QRectF(-96, y - 9, 40 + 150 * scatter(7, i), 5), QColor(90, 90, 110, 150));
         }
-        InkRect(p, QRectF(60, 120, 30, 30), QBrush(Qt::NoBrush), QColor(200, 40, 40), 2);
-        Caption(p, QRectF(60, 120, 30, 30), QStringLiteral("印"), 16, QColor(200, 40, 40));
+        inkRect(p, QRectF(60, 120, 30, 30), QBrush(Qt::NoBrush), QColor(200, 40, 40), 2);
+        caption(p, QRectF(60, 120, 30, 30), QStringLiteral("印"), 16, QColor(200, 40, 40));
         p.restore();
         // A fountain pen.
         p.setPen(QPen(QColor(30, 30, 40), 7, Qt::SolidLine, Qt::RoundCap));
@@ -181,65 +182,65 @@ QImage Letter() {
     });
 }
 
-QImage Office() {
-    return Painted([&](QPainter& p) {
-        Room(p, 215, QColor(245, 232, 210), QColor(170, 175, 185));
+QImage office() {
+    return painted([&](QPainter& p) {
+        room(p, 215, QColor(245, 232, 210), QColor(170, 175, 185));
         // Windows across the back wall with the city outside.
         const QRectF window(40, 28, 400, 140);
-        Sky(p, window, QColor(110, 170, 235), QColor(210, 230, 250));
-        Cloud(p, 120, 60, 16);
-        Cloud(p, 330, 50, 12);
-        Skyline(p, QRectF(40, 90, 400, 78), QColor(160, 180, 205), false, 11);
-        WindowFrame(p, window, QColor(235, 235, 240), 4);
+        sky(p, window, QColor(110, 170, 235), QColor(210, 230, 250));
+        cloud(p, 120, 60, 16);
+        cloud(p, 330, 50, 12);
+        skyline(p, QRectF(40, 90, 400, 78), QColor(160, 180, 205), false, 11);
+        windowFrame(p, window, QColor(235, 235, 240), 4);
         p.fillRect(QRectF(34, 20, 412, 10), QColor(210, 200, 185));
         // Clock and notice board.
         QPainterPath clock;
         clock.addEllipse(QPointF(240, 12), 9, 9);
-        Ink(p, clock, QColor(255, 255, 255));
+        ink(p, clock, QColor(255, 255, 255));
         p.setPen(QPen(QColor(50, 50, 60), 1.5));
         p.drawLine(QPointF(240, 12), QPointF(240, 6));
         p.drawLine(QPointF(240, 12), QPointF(245, 12));
         p.fillRect(QRectF(0, 205, kSceneWidth, 10), QColor(200, 185, 160));
         // Two islands of desks.
-        const QColor desk(225, 215, 195);
+        const QColor deskColour(225, 215, 195);
         for (int i = 0; i < 4; ++i)
-            Desk(p, QRectF(20 + i * 110, 190, 96, 14), desk, true);
+            desk(p, QRectF(20 + i * 110, 190, 96, 14), deskColour, true);
         for (int i = 0; i < 3; ++i)
-            Desk(p, QRectF(-30 + i * 190, 280, 170, 22), Darker(desk, 0.05), true);
-        Plant(p, 455, 220, 40);
-        Plant(p, 22, 222, 32);
+            desk(p, QRectF(-30 + i * 190, 280, 170, 22), darker(deskColour, 0.05), true);
+        plant(p, 455, 220, 40);
+        plant(p, 22, 222, 32);
         // Warm light from the ceiling.
-        Lamp(p, 240, -40, 300, QColor(255, 240, 200));
+        lamp(p, 240, -40, 300, QColor(255, 240, 200));
     });
 }
 
-QImage RooftopWide() {
-    return Painted([&](QPainter& p) {
-        RooftopBase(p, 215, 150, 21);
+QImage rooftopWide() {
+    return painted([&](QPainter& p) {
+        rooftopBase(p, 215, 150, 21);
         // The water tank and the stair house.
         QPainterPath tank;
         tank.addRoundedRect(QRectF(360, 70, 90, 70), 10, 10);
-        Ink(p, tank, QBrush(Vertical(70, 140, QColor(235, 240, 245), QColor(180, 190, 200))),
+        ink(p, tank, QBrush(vertical(70, 140, QColor(235, 240, 245), QColor(180, 190, 200))),
             QColor(110, 120, 130), 1.5);
         p.setPen(QPen(QColor(110, 120, 130), 4));
         for (double x : {370.0, 440.0})
             p.drawLine(QPointF(x, 140), QPointF(x, 215));
-        InkRect(p, QRectF(0, 100, 90, 150), QColor(215, 210, 200), 1.5);
-        InkRect(p, QRectF(25, 160, 40, 90), QColor(130, 150, 170), 1.5);
-        Bench(p, 280, 270, 120);
+        inkRect(p, QRectF(0, 100, 90, 150), QColor(215, 210, 200), 1.5);
+        inkRect(p, QRectF(25, 160, 40, 90), QColor(130, 150, 170), 1.5);
+        bench(p, 280, 270, 120);
     });
 }
 
-QImage RooftopNear() {
-    return Painted([&](QPainter& p) {
-        RooftopBase(p, 250, 120, 23);
-        Bench(p, 40, 300, 150);
-        Plant(p, 440, 300, 45);
+QImage rooftopNear() {
+    return painted([&](QPainter& p) {
+        rooftopBase(p, 250, 120, 23);
+        bench(p, 40, 300, 150);
+        plant(p, 440, 300, 45);
     });
 }
 
-QImage Kitchenette(const Pose& partner, const Pose& naho) {
-    return Painted([&](QPainter& p) {
+QImage kitchenette(const Pose& partner, const Pose& naho) {
+    return painted([&](QPainter& p) {
         // Tiled wall.
         p.fillRect(QRectF(0, 0, kSceneWidth, 260), QColor(232, 244, 236));
         p.setPen(QPen(QColor(200, 220, 210), 1));
@@ -249,45 +250,45 @@ QImage Kitchenette(const Pose& partner, const Pose& naho) {
             p.drawLine(QPointF(x, 0), QPointF(x, 260));
         // Window with a bright sky.
         const QRectF window(190, 20, 110, 80);
-        Sky(p, window, QColor(130, 190, 240), QColor(220, 240, 250));
-        Cloud(p, 240, 60, 12);
-        WindowFrame(p, window, QColor(250, 250, 250), 2);
+        sky(p, window, QColor(130, 190, 240), QColor(220, 240, 250));
+        cloud(p, 240, 60, 12);
+        windowFrame(p, window, QColor(250, 250, 250), 2);
         // Cupboards, counter with the sink, kettle and cups.
         for (int i = 0; i < 3; ++i) {
-            InkRect(p, QRectF(330 + i * 48, 40, 44, 70), QColor(245, 240, 230));
+            inkRect(p, QRectF(330 + i * 48, 40, 44, 70), QColor(245, 240, 230));
             p.fillRect(QRectF(348 + i * 48, 95, 8, 3), QColor(150, 150, 150));
         }
-        InkRect(p, QRectF(150, 170, 180, 90), QColor(240, 236, 228));
-        InkRect(p, QRectF(146, 162, 188, 10), QColor(190, 195, 200));
+        inkRect(p, QRectF(150, 170, 180, 90), QColor(240, 236, 228));
+        inkRect(p, QRectF(146, 162, 188, 10), QColor(190, 195, 200));
         p.setPen(QPen(QColor(170, 170, 175), 1.2));
         for (double x : {210.0, 270.0})
             p.drawLine(QPointF(x, 175), QPointF(x, 255));
         QPainterPath kettle;
         kettle.addEllipse(QRectF(165, 138, 34, 26));
-        Ink(p, kettle, QColor(230, 90, 80));
+        ink(p, kettle, QColor(230, 90, 80));
         for (int i = 0; i < 3; ++i) {
             QPainterPath cup;
             cup.addRoundedRect(QRectF(250 + i * 22, 148, 16, 15), 3, 3);
-            Ink(p, cup, i == 1 ? QColor(255, 210, 90) : QColor(250, 250, 250));
+            ink(p, cup, i == 1 ? QColor(255, 210, 90) : QColor(250, 250, 250));
         }
         p.setPen(QPen(QColor(160, 165, 170), 3));
         p.drawLine(QPointF(235, 162), QPointF(235, 145));
         p.drawLine(QPointF(235, 145), QPointF(248, 145));
-        Floor(p, QRectF(0, 260, kSceneWidth, 100), QColor(215, 200, 175), 240);
-        DrawFigure(p, LookOf(Member::Kona), partner);
-        DrawFigure(p, LookOf(Member::Naho), naho);
+        floor(p, QRectF(0, 260, kSceneWidth, 100), QColor(215, 200, 175), 240);
+        drawFigure(p, lookOf(Member::Kona), partner);
+        drawFigure(p, lookOf(Member::Naho), naho);
     });
 }
 
-QImage VendingCorner() {
-    return Painted([&](QPainter& p) {
-        Room(p, 270, QColor(225, 228, 235), QColor(160, 165, 170));
+QImage vendingCorner() {
+    return painted([&](QPainter& p) {
+        room(p, 270, QColor(225, 228, 235), QColor(160, 165, 170));
         const QColor bodies[] = {QColor(210, 50, 50), QColor(50, 110, 200)};
         for (int m = 0; m < 2; ++m) {
             const double x = 30 + m * 130;
             QPainterPath body;
             body.addRoundedRect(QRectF(x, 40, 120, 250), 6, 6);
-            Ink(p, body, bodies[m], 1.5);
+            ink(p, body, bodies[m], 1.5);
             p.fillRect(QRectF(x + 10, 52, 100, 120), QColor(245, 250, 255));
             for (int row = 0; row < 3; ++row) {
                 for (int col = 0; col < 6; ++col) {
@@ -295,36 +296,36 @@ QImage VendingCorner() {
                         QColor::fromHsv((col * 57 + row * 91 + m * 30) % 360, 170, 230);
                     QPainterPath c;
                     c.addRoundedRect(QRectF(x + 14 + col * 16, 58 + row * 38, 11, 24), 3, 3);
-                    Ink(p, c, can, 0.8);
+                    ink(p, c, can, 0.8);
                     p.fillRect(QRectF(x + 14 + col * 16, 84 + row * 38, 11, 5),
                                QColor(60, 200, 90));
                 }
             }
             p.fillRect(QRectF(x + 20, 240, 80, 22), QColor(30, 30, 35));
             p.fillRect(QRectF(x + 88, 190, 14, 30), QColor(230, 230, 230));
-            Lamp(p, x + 60, 110, 90, QColor(255, 255, 255));
+            lamp(p, x + 60, 110, 90, QColor(255, 255, 255));
         }
         // The notice board with the course announcement.
-        InkRect(p, QRectF(300, 50, 160, 150), QColor(200, 160, 110), 2);
-        InkRect(p, QRectF(312, 60, 100, 128), QColor(255, 252, 235), 1);
-        Caption(p, QRectF(312, 64, 100, 40), QStringLiteral("パソコン講座"), 14,
+        inkRect(p, QRectF(300, 50, 160, 150), QColor(200, 160, 110), 2);
+        inkRect(p, QRectF(312, 60, 100, 128), QColor(255, 252, 235), 1);
+        caption(p, QRectF(312, 64, 100, 40), QStringLiteral("パソコン講座"), 14,
                 QColor(40, 90, 170));
-        Caption(p, QRectF(312, 100, 100, 50), QStringLiteral("ワープロ\n表計算"), 12,
+        caption(p, QRectF(312, 100, 100, 50), QStringLiteral("ワープロ\n表計算"), 12,
                 QColor(60, 60, 70));
-        Caption(p, QRectF(312, 150, 100, 34), QStringLiteral("受講者募集\n教育課"), 11,
+        caption(p, QRectF(312, 150, 100, 34), QStringLiteral("受講者募集\n教育課"), 11,
                 QColor(200, 60, 60));
-        InkRect(p, QRectF(420, 70, 32, 40), QColor(255, 240, 150), 1);
+        inkRect(p, QRectF(420, 70, 32, 40), QColor(255, 240, 150), 1);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(220, 40, 40));
         for (const QPointF& pin : {QPointF(362, 62), QPointF(436, 72)})
             p.drawEllipse(pin, 3, 3);
-        Bench(p, 300, 300, 150);
+        bench(p, 300, 300, 150);
     });
 }
 
-QImage Bar() {
-    return Painted([&](QPainter& p) {
-        p.fillRect(kAll, Vertical(0, kSceneHeight, QColor(90, 55, 35), QColor(60, 35, 25)));
+QImage bar() {
+    return painted([&](QPainter& p) {
+        p.fillRect(kAll, vertical(0, kSceneHeight, QColor(90, 55, 35), QColor(60, 35, 25)));
         // Wooden wall boards.
         p.setPen(QPen(QColor(70, 40, 25), 2));
         for (double x = 0; x < kSceneWidth; x += 40)
@@ -336,22 +337,22 @@ QImage Bar() {
             for (int i = 0; i < 12; ++i) {
                 const QColor glass =
                     QColor::fromHsv((i * 47 + shelf * 100) % 360, 140, 150 + (i % 3) * 30);
-                Bottle(p, 165 + i * 24, y, 36 + 10 * Scatter(31, i + shelf * 12), glass);
+                bottle(p, 165 + i * 24, y, 36 + 10 * scatter(31, i + shelf * 12), glass);
             }
         }
         // Menu strips.
         const char* dishes[] = {"焼き鳥", "枝豆", "生ビール", "冷奴", "唐揚げ"};
         for (int i = 0; i < 5; ++i) {
-            InkRect(p, QRectF(12 + i * 26, 20, 22, 90), QColor(250, 240, 215), 1);
+            inkRect(p, QRectF(12 + i * 26, 20, 22, 90), QColor(250, 240, 215), 1);
             const QString word = QString::fromUtf8(dishes[i]);
             double y = 28;
             for (const QChar ch : word) {
-                Caption(p, QRectF(12 + i * 26, y, 22, 14), QString(ch), 12, QColor(40, 30, 30));
+                caption(p, QRectF(12 + i * 26, y, 22, 14), QString(ch), 12, QColor(40, 30, 30));
                 y += 14;
             }
         }
-        RedLantern(p, 60, 160, 26, QStringLiteral("酒"));
-        RedLantern(p, 420, 40, 22, QStringLiteral("呑"));
+        redLantern(p, 60, 160, 26, QStringLiteral("酒"));
+        redLantern(p, 420, 40, 22, QStringLiteral("呑"));
         // The table in front.
         QPainterPath table;
         table.moveTo(0, 290);
@@ -359,68 +360,68 @@ QImage Bar() {
         table.lineTo(kSceneWidth, kSceneHeight);
         table.lineTo(0, kSceneHeight);
         table.closeSubpath();
-        Ink(p, table, QBrush(Vertical(290, 360, QColor(170, 115, 70), QColor(130, 85, 50))),
+        ink(p, table, QBrush(vertical(290, 360, QColor(170, 115, 70), QColor(130, 85, 50))),
             QColor(80, 50, 30), 2);
         p.fillRect(QRectF(0, 250, kSceneWidth, 40), QColor(110, 70, 45));
-        Lamp(p, 240, 0, 330, QColor(255, 200, 120));
+        lamp(p, 240, 0, 330, QColor(255, 200, 120));
     });
 }
 
-QImage ClassroomFront(const Pose& instructor) {
-    return Painted([&](QPainter& p) {
-        Room(p, 250, QColor(240, 236, 222), QColor(190, 160, 120));
-        Whiteboard(p, QRectF(30, 30, 250, 150),
+QImage classroomFront(const Pose& instructor) {
+    return painted([&](QPainter& p) {
+        room(p, 250, QColor(240, 236, 222), QColor(190, 160, 120));
+        whiteboard(p, QRectF(30, 30, 250, 150),
                    {QStringLiteral("パソコン講座"), QStringLiteral("① ワープロ"),
                     QStringLiteral("② 表計算"), QStringLiteral("講師：教育課")});
         const QRectF window(395, 30, 70, 130);
-        Sky(p, window, QColor(130, 190, 240), QColor(220, 240, 250));
-        WindowFrame(p, window, QColor(250, 250, 250), 1);
-        DrawFigure(p, LookOf(Member::Shio), instructor);
+        sky(p, window, QColor(130, 190, 240), QColor(220, 240, 250));
+        windowFrame(p, window, QColor(250, 250, 250), 1);
+        drawFigure(p, lookOf(Member::Shio), instructor);
         // The front row of desks with computers.
         for (int i = 0; i < 3; ++i)
-            Desk(p, QRectF(-10 + i * 170, 300, 150, 20), QColor(220, 210, 190), true);
+            desk(p, QRectF(-10 + i * 170, 300, 150, 20), QColor(220, 210, 190), true);
     });
 }
 
-QImage ClassroomBack() {
-    return Painted([&](QPainter& p) {
-        Room(p, 200, QColor(240, 236, 222), QColor(190, 160, 120));
-        Whiteboard(p, QRectF(150, 20, 180, 110),
+QImage classroomBack() {
+    return painted([&](QPainter& p) {
+        room(p, 200, QColor(240, 236, 222), QColor(190, 160, 120));
+        whiteboard(p, QRectF(150, 20, 180, 110),
                    {QStringLiteral("課題"), QStringLiteral("表を作ろう")});
         for (int row = 0; row < 2; ++row) {
             for (int i = 0; i < 3; ++i) {
                 const double x = 20 + i * 160 + row * 20;
                 const double y = 200 + row * 90;
-                Desk(p, QRectF(x, y, 120, 16), QColor(220, 210, 190), true);
+                desk(p, QRectF(x, y, 120, 16), QColor(220, 210, 190), true);
                 // The back of a participant's head and shoulders.
                 const QColor hair = (row * 3 + i) % 3 == 0   ? QColor(240, 165, 70)
                                     : (row * 3 + i) % 3 == 1 ? QColor(34, 30, 40)
                                                              : QColor(50, 45, 50);
                 QPainterPath shoulders;
                 shoulders.addRoundedRect(QRectF(x + 30, y + 40, 60, 40), 18, 18);
-                Ink(p, shoulders, QColor(60, 62, 80));
+                ink(p, shoulders, QColor(60, 62, 80));
                 QPainterPath head;
                 head.addEllipse(QPointF(x + 60, y + 34), 17, 19);
-                Ink(p, head, hair);
+                ink(p, head, hair);
             }
         }
     });
 }
 
-QImage NightView() {
-    return Painted([&](QPainter& p) {
-        Sky(p, kAll, QColor(15, 20, 60), QColor(90, 60, 120));
-        Stars(p, QRectF(0, 0, kSceneWidth, 180), 90, 41);
+QImage nightView() {
+    return painted([&](QPainter& p) {
+        sky(p, kAll, QColor(15, 20, 60), QColor(90, 60, 120));
+        stars(p, QRectF(0, 0, kSceneWidth, 180), 90, 41);
         QPainterPath moon;
         moon.addEllipse(QPointF(390, 60), 26, 26);
         QPainterPath bite;
         bite.addEllipse(QPointF(402, 52), 24, 24);
-        Lamp(p, 390, 60, 80, QColor(255, 250, 200));
+        lamp(p, 390, 60, 80, QColor(255, 250, 200));
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 248, 210));
         p.drawPath(moon.subtracted(bite));
-        Skyline(p, QRectF(0, 170, kSceneWidth, 110), QColor(30, 30, 60), true, 43);
-        Skyline(p, QRectF(0, 220, kSceneWidth, 90), QColor(20, 20, 45), true, 44);
+        skyline(p, QRectF(0, 170, kSceneWidth, 110), QColor(30, 30, 60), true, 43);
+        skyline(p, QRectF(0, 220, kSceneWidth, 90), QColor(20, 20, 45), true, 44);
         // The promenade railing.
         p.fillRect(QRectF(0, 300, kSceneWidth, 60), QColor(30, 28, 45));
         p.setPen(QPen(QColor(140, 130, 160), 4));
@@ -429,21 +430,21 @@ QImage NightView() {
         for (double x = 10; x < kSceneWidth; x += 30)
             p.drawLine(QPointF(x, 285), QPointF(x, 320));
         for (double x = 40; x < kSceneWidth; x += 140)
-            Lamp(p, x, 300, 40, QColor(255, 210, 150));
+            lamp(p, x, 300, 40, QColor(255, 210, 150));
     });
 }
 
-QImage PresidentsRoom() {
-    return Painted([&](QPainter& p) {
+QImage presidentsRoom() {
+    return painted([&](QPainter& p) {
         p.fillRect(QRectF(0, 0, kSceneWidth, 250),
-                   Vertical(0, 250, QColor(120, 80, 55), QColor(95, 60, 40)));
+                   vertical(0, 250, QColor(120, 80, 55), QColor(95, 60, 40)));
         p.setPen(QPen(QColor(85, 55, 35), 2));
         for (double x = 0; x < kSceneWidth; x += 60)
             p.drawRect(QRectF(x + 6, 150, 48, 90));
         const QRectF window(130, 20, 220, 120);
-        Sky(p, window, QColor(90, 150, 220), QColor(200, 225, 245));
-        Skyline(p, QRectF(130, 70, 220, 70), QColor(150, 170, 200), false, 51);
-        WindowFrame(p, window, QColor(200, 170, 110), 3);
+        sky(p, window, QColor(90, 150, 220), QColor(200, 225, 245));
+        skyline(p, QRectF(130, 70, 220, 70), QColor(150, 170, 200), false, 51);
+        windowFrame(p, window, QColor(200, 170, 110), 3);
         // Bookshelves and the company motto.
         for (double x : {10.0, 380.0}) {
             p.fillRect(QRectF(x, 20, 90, 200), QColor(80, 50, 30));
@@ -452,47 +453,47 @@ QImage PresidentsRoom() {
                     p.fillRect(QRectF(x + 5 + b * 12, 28 + shelf * 48, 10, 40),
                                QColor::fromHsv((b * 53 + shelf * 29) % 360, 110, 150));
         }
-        InkRect(p, QRectF(200, 148, 80, 50), QColor(250, 245, 230), 2);
-        Caption(p, QRectF(200, 150, 80, 46), QStringLiteral("社訓\n誠実・前進"), 12,
+        inkRect(p, QRectF(200, 148, 80, 50), QColor(250, 245, 230), 2);
+        caption(p, QRectF(200, 150, 80, 46), QStringLiteral("社訓\n誠実・前進"), 12,
                 QColor(40, 30, 30));
         // Red carpet, the big desk and its name plate.
         p.fillRect(QRectF(0, 250, kSceneWidth, 110),
-                   Vertical(250, 360, QColor(150, 30, 40), QColor(110, 20, 30)));
-        InkRect(p, QRectF(90, 260, 300, 100),
-                QBrush(Vertical(260, 360, QColor(130, 80, 45), QColor(95, 55, 30))),
+                   vertical(250, 360, QColor(150, 30, 40), QColor(110, 20, 30)));
+        inkRect(p, QRectF(90, 260, 300, 100),
+                QBrush(vertical(260, 360, QColor(130, 80, 45), QColor(95, 55, 30))),
                 QColor(60, 35, 20), 2);
         p.fillRect(QRectF(80, 250, 320, 14), QColor(150, 95, 55));
-        InkRect(p, QRectF(205, 228, 70, 22), QColor(220, 185, 90), 1.2);
-        Caption(p, QRectF(205, 228, 70, 22), QStringLiteral("社長"), 13, QColor(60, 40, 20));
+        inkRect(p, QRectF(205, 228, 70, 22), QColor(220, 185, 90), 1.2);
+        caption(p, QRectF(205, 228, 70, 22), QStringLiteral("社長"), 13, QColor(60, 40, 20));
     });
 }
 
-QImage KaraokeRoom() {
-    return Painted([&](QPainter& p) {
-        p.fillRect(kAll, Vertical(0, kSceneHeight, QColor(60, 30, 90), QColor(25, 15, 45)));
+QImage karaokeRoom() {
+    return painted([&](QPainter& p) {
+        p.fillRect(kAll, vertical(0, kSceneHeight, QColor(60, 30, 90), QColor(25, 15, 45)));
         // Coloured spotlights and a mirror ball.
         const QColor beams[] = {QColor(255, 80, 160), QColor(80, 200, 255), QColor(255, 220, 80)};
         for (int i = 0; i < 3; ++i)
-            Lamp(p, 80 + i * 160, 40 + 30 * (i % 2), 150, beams[i]);
+            lamp(p, 80 + i * 160, 40 + 30 * (i % 2), 150, beams[i]);
         QPainterPath ball;
         ball.addEllipse(QPointF(240, 28), 18, 18);
-        Ink(p, ball, QColor(210, 210, 225));
+        ink(p, ball, QColor(210, 210, 225));
         p.setPen(QPen(QColor(150, 150, 170), 0.8));
         for (int i = -2; i <= 2; ++i) {
             p.drawLine(QPointF(222, 28 + i * 6), QPointF(258, 28 + i * 6));
             p.drawLine(QPointF(240 + i * 6, 10), QPointF(240 + i * 6, 46));
         }
-        Stars(p, kAll, 60, 61);
+        stars(p, kAll, 60, 61);
         // The song screen on the wall, with its lyric line and a microphone on a stand.
         const QRectF screen(130, 60, 220, 130);
         QPainterPath frame;
         frame.addRoundedRect(screen.adjusted(-6, -6, 6, 6), 6, 6);
-        Ink(p, frame, QColor(30, 30, 40), 2);
-        p.fillRect(screen, Vertical(screen.top(), screen.bottom(), QColor(40, 90, 170),
+        ink(p, frame, QColor(30, 30, 40), 2);
+        p.fillRect(screen, vertical(screen.top(), screen.bottom(), QColor(40, 90, 170),
                                     QColor(150, 80, 170)));
         p.save();
         p.setClipRect(screen);
-        Skyline(p, QRectF(screen.left(), screen.bottom() - 50, screen.width(), 50),
+        skyline(p, QRectF(screen.left(), screen.bottom() - 50, screen.width(), 50),
                 QColor(60, 50, 110), true, 63);
         p.restore();
         p.fillRect(QRectF(screen.left() + 14, screen.bottom() - 30, screen.width() - 28, 18),
@@ -504,14 +505,14 @@ QImage KaraokeRoom() {
         p.drawLine(QPointF(420, 330), QPointF(420, 170));
         QPainterPath mic;
         mic.addRoundedRect(QRectF(413, 150, 14, 26), 6, 6);
-        Ink(p, mic, QColor(200, 200, 215), 1.5);
+        ink(p, mic, QColor(200, 200, 215), 1.5);
         // The sofa along the bottom and the music notes.
         QPainterPath sofa;
         sofa.addRoundedRect(QRectF(-20, 250, 520, 150), 30, 30);
-        Ink(p, sofa, QColor(120, 40, 70), 2);
+        ink(p, sofa, QColor(120, 40, 70), 2);
         p.setPen(Qt::NoPen);
         for (int i = 0; i < 8; ++i) {
-            const QPointF at(30 + i * 60, 215 + 20 * Scatter(62, i));
+            const QPointF at(30 + i * 60, 215 + 20 * scatter(62, i));
             p.setBrush(beams[i % 3]);
             p.drawEllipse(at, 6, 5);
             p.fillRect(QRectF(at.x() + 4, at.y() - 22, 2.5, 22), beams[i % 3]);
@@ -519,10 +520,10 @@ QImage KaraokeRoom() {
     });
 }
 
-QImage PartyRoom() {
-    QImage image = Bar();
+QImage partyRoom() {
+    QImage image = bar();
     QPainter p(&image);
-    Prepare(p);
+    prepare(p);
     // A calmer bar, with light paper behind the heading at the top left and behind the words
     // along the bottom quarter, so that the game's texts stay readable.
     p.fillRect(kAll, QColor(255, 240, 220, 70));

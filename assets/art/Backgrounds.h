@@ -10,22 +10,22 @@ namespace art {
 constexpr int kSceneWidth = 480;
 constexpr int kSceneHeight = 360;
 
-QImage Letter();
-QImage Office();
-QImage RooftopWide();
-QImage RooftopNear();
+QImage letter();
+QImage office();
+QImage rooftopWide();
+QImage rooftopNear();
 // The kitchenette with the partner and the labour-section heroine standing in it.
-QImage Kitchenette(const Pose& partner, const Pose& naho);
-QImage VendingCorner();
-QImage Bar();
+QImage kitchenette(const Pose& partner, const Pose& naho);
+QImage vendingCorner();
+QImage bar();
 // The classroom with the instructor at the whiteboard.
-QImage ClassroomFront(const Pose& instructor);
-QImage ClassroomBack();
-QImage NightView();
-QImage PresidentsRoom();
+QImage classroomFront(const Pose& instructor);
+QImage classroomBack();
+QImage nightView();
+QImage presidentsRoom();
 // The closing scene of a heroine's ending, with her in it.
-QImage Epilogue(Member heroine);
-QImage KaraokeRoom();
-QImage PartyRoom();
+QImage epilogue(Member heroine);
+QImage karaokeRoom();
+QImage partyRoom();
 
 } // namespace art

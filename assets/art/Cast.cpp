@@ -114,15 +114,15 @@ const std::array<Look, 10> kLooks = {{
 
 } // namespace
 
-const Look& LookOf(Member member) {
+const Look& lookOf(Member member) {
     return kLooks[static_cast<std::size_t>(member) - 1];
 }
 
-Pose AtWork(Member member, QPointF mouth, double head, Expression expression) {
+Pose atWork(Member member, QPointF mouth, double head, Expression expression) {
     Pose pose;
     pose.mouth = mouth;
     pose.head = head;
-    pose.outfit = LookOf(member).work;
+    pose.outfit = lookOf(member).work;
     pose.expression = expression;
     return pose;
 }

@@ -18,9 +18,9 @@ enum class Member {
     Boss,
 };
 
-const Look& LookOf(Member member);
+const Look& lookOf(Member member);
 
 // A pose of the member in her office clothes, placed by her mouth.
-Pose AtWork(Member member, QPointF mouth, double head, Expression expression = Expression::Smile);
+Pose atWork(Member member, QPointF mouth, double head, Expression expression = Expression::Smile);
 
 } // namespace art

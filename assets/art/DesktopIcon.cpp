@@ -14,7 +14,7 @@ constexpr Member kFace = Member::Kona;
 constexpr Outfit kOutfit = Outfit::Suit;
 constexpr int kSvgSize = 256;
 
-bool SaveSvg(const QString& path) {
+bool saveSvg(const QString& path) {
     QSvgGenerator svg;
     svg.setFileName(path);
     svg.setSize(QSize(kSvgSize, kSvgSize));
@@ -24,25 +24,25 @@ bool SaveSvg(const QString& path) {
     if (!painter.begin(&svg))
         return false;
     painter.setRenderHint(QPainter::Antialiasing);
-    PaintPortrait(painter, QSizeF(kSvgSize, kSvgSize), kFace, kOutfit);
+    paintPortrait(painter, QSizeF(kSvgSize, kSvgSize), kFace, kOutfit);
     return painter.end();
 }
 
 } // namespace
 
-bool SaveDesktopIcons(const QString& directory) {
+bool saveDesktopIcons(const QString& directory) {
     const QDir icons(directory);
     QDir().mkpath(icons.path());
     bool ok = true;
     for (const int size : {48, 64, 128, 256}) {
         const QString path = icons.filePath(QStringLiteral("%1.png").arg(size));
-        if (!Portrait(QSize(size, size), kFace, kOutfit).save(path, "PNG")) {
+        if (!portrait(QSize(size, size), kFace, kOutfit).save(path, "PNG")) {
             std::fprintf(stderr, "qvn_artgen: cannot write %s\n", qPrintable(path));
             ok = false;
         }
     }
     const QString svg = icons.filePath(QStringLiteral("scalable.svg"));
-    if (!SaveSvg(svg)) {
+    if (!saveSvg(svg)) {
         std::fprintf(stderr, "qvn_artgen: cannot write %s\n", qPrintable(svg));
         ok = false;
     }

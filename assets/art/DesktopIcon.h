@@ -7,6 +7,6 @@
 namespace art {
 
 // Writes <directory>/<size>.png for 48, 64, 128 and 256 px and <directory>/scalable.svg.
-bool SaveDesktopIcons(const QString& directory);
+bool saveDesktopIcons(const QString& directory);
 
 } // namespace art

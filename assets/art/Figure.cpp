@@ -22,12 +22,12 @@ struct Frame {
     double len(double units) const { return units * h; }
 };
 
-Frame FrameOf(const Pose& pose) {
+Frame frameOf(const Pose& pose) {
     return {pose.mouth.x(), pose.mouth.y() - 0.30 * pose.head, pose.head};
 }
 
-QColor InkOf(const Look& look) {
-    return Darker(look.hair, 0.65);
+QColor inkOf(const Look& look) {
+    return darker(look.hair, 0.65);
 }
 
 // The jaw: how wide the cheeks stay, how low they turn in, how far the chin reaches and how
@@ -36,7 +36,7 @@ struct Jaw {
     double cheek, turn, chin, point;
 };
 
-Jaw JawOf(Chin chin) {
+Jaw jawOf(Chin chin) {
     switch (chin) {
     case Chin::Round:
         return {0.47, 0.32, 0.47, 0.3};
@@ -50,8 +50,8 @@ Jaw JawOf(Chin chin) {
     return {0.45, 0.25, 0.5, 0.22};
 }
 
-QPainterPath FacePath(const Frame& f, Chin chin) {
-    const Jaw jaw = JawOf(chin);
+QPainterPath facePath(const Frame& f, Chin chin) {
+    const Jaw jaw = jawOf(chin);
     QPainterPath path;
     path.moveTo(f.at(-0.47, -0.35));
     path.lineTo(f.at(-0.46, 0.02));
@@ -64,13 +64,13 @@ QPainterPath FacePath(const Frame& f, Chin chin) {
 
 // --- hair -------------------------------------------------------------------------------
 
-QBrush HairBrush(const Look& look, const Frame& f, double bottomUnits) {
+QBrush hairBrush(const Look& look, const Frame& f, double bottomUnits) {
     return QBrush(
-        Vertical(f.y(-0.7), f.y(bottomUnits), Lighter(look.hair, 0.12), Darker(look.hair, 0.18)));
+        vertical(f.y(-0.7), f.y(bottomUnits), lighter(look.hair, 0.12), darker(look.hair, 0.18)));
 }
 
 // A curtain of hair falling from the head to the given depth, with pointed strands.
-QPainterPath HairCurtain(const Frame& f, double halfWidth, double bottom, int strands) {
+QPainterPath hairCurtain(const Frame& f, double halfWidth, double bottom, int strands) {
     QPainterPath path;
     path.moveTo(f.at(-0.58, -0.2));
     path.cubicTo(f.at(-0.7, -0.9), f.at(0.7, -0.9), f.at(0.58, -0.2));
@@ -87,7 +87,7 @@ QPainterPath HairCurtain(const Frame& f, double halfWidth, double bottom, int st
     return path;
 }
 
-QPainterPath Tail(const Frame& f, QPointF root, QPointF tip, double width, double bend) {
+QPainterPath tail(const Frame& f, QPointF root, QPointF tip, double width, double bend) {
     QPainterPath path;
     const QPointF r = f.at(root.x(), root.y());
     const QPointF t = f.at(tip.x(), tip.y());
@@ -102,50 +102,50 @@ QPainterPath Tail(const Frame& f, QPointF root, QPointF tip, double width, doubl
     return path;
 }
 
-void DrawBackHair(QPainter& p, const Look& look, const Frame& f) {
-    const QColor line = InkOf(look);
+void drawBackHair(QPainter& p, const Look& look, const Frame& f) {
+    const QColor line = inkOf(look);
     switch (look.style) {
     case HairStyle::Long:
-        Ink(p, HairCurtain(f, 0.68, 2.1, 6), HairBrush(look, f, 2.1), line, f.len(0.012));
+        ink(p, hairCurtain(f, 0.68, 2.1, 6), hairBrush(look, f, 2.1), line, f.len(0.012));
         break;
     case HairStyle::Wavy: {
-        QPainterPath wave = HairCurtain(f, 0.72, 1.15, 5);
-        Ink(p, wave, HairBrush(look, f, 1.15), line, f.len(0.012));
+        QPainterPath wave = hairCurtain(f, 0.72, 1.15, 5);
+        ink(p, wave, hairBrush(look, f, 1.15), line, f.len(0.012));
         break;
     }
     case HairStyle::Bob:
-        Ink(p, HairCurtain(f, 0.6, 0.52, 4), HairBrush(look, f, 0.52), line, f.len(0.012));
+        ink(p, hairCurtain(f, 0.6, 0.52, 4), hairBrush(look, f, 0.52), line, f.len(0.012));
         break;
     case HairStyle::Straight:
-        Ink(p, HairCurtain(f, 0.6, 1.05, 9), HairBrush(look, f, 1.05), line, f.len(0.012));
+        ink(p, hairCurtain(f, 0.6, 1.05, 9), hairBrush(look, f, 1.05), line, f.len(0.012));
         break;
     case HairStyle::Ponytail:
-        Ink(p, Tail(f, {0.3, -0.55}, {0.95, 1.1}, 0.34, 0.25), HairBrush(look, f, 1.1), line,
+        ink(p, tail(f, {0.3, -0.55}, {0.95, 1.1}, 0.34, 0.25), hairBrush(look, f, 1.1), line,
             f.len(0.012));
-        Ink(p, HairCurtain(f, 0.58, 0.3, 4), HairBrush(look, f, 0.3), line, f.len(0.012));
+        ink(p, hairCurtain(f, 0.58, 0.3, 4), hairBrush(look, f, 0.3), line, f.len(0.012));
         break;
     case HairStyle::Twintails:
-        Ink(p, Tail(f, {-0.5, -0.38}, {-1.0, 1.75}, 0.34, -0.2), HairBrush(look, f, 1.75), line,
+        ink(p, tail(f, {-0.5, -0.38}, {-1.0, 1.75}, 0.34, -0.2), hairBrush(look, f, 1.75), line,
             f.len(0.012));
-        Ink(p, Tail(f, {0.5, -0.38}, {1.0, 1.75}, 0.34, 0.2), HairBrush(look, f, 1.75), line,
+        ink(p, tail(f, {0.5, -0.38}, {1.0, 1.75}, 0.34, 0.2), hairBrush(look, f, 1.75), line,
             f.len(0.012));
-        Ink(p, HairCurtain(f, 0.58, 0.3, 4), HairBrush(look, f, 0.3), line, f.len(0.012));
+        ink(p, hairCurtain(f, 0.58, 0.3, 4), hairBrush(look, f, 0.3), line, f.len(0.012));
         break;
     case HairStyle::Bun: {
         QPainterPath bun;
         bun.addEllipse(f.at(0.12, -0.72), f.len(0.25), f.len(0.22));
-        Ink(p, bun, HairBrush(look, f, -0.5), line, f.len(0.012));
-        Ink(p, HairCurtain(f, 0.56, 0.15, 4), HairBrush(look, f, 0.15), line, f.len(0.012));
+        ink(p, bun, hairBrush(look, f, -0.5), line, f.len(0.012));
+        ink(p, hairCurtain(f, 0.56, 0.15, 4), hairBrush(look, f, 0.15), line, f.len(0.012));
         break;
     }
     case HairStyle::SideTail:
     case HairStyle::Short:
-        Ink(p, HairCurtain(f, 0.58, 0.3, 4), HairBrush(look, f, 0.3), line, f.len(0.012));
+        ink(p, hairCurtain(f, 0.58, 0.3, 4), hairBrush(look, f, 0.3), line, f.len(0.012));
         break;
     }
 }
 
-QPainterPath SideLock(const Frame& f, double side, double bottom) {
+QPainterPath sideLock(const Frame& f, double side, double bottom) {
     QPainterPath path;
     path.moveTo(f.at(side * 0.56, -0.25));
     path.cubicTo(f.at(side * 0.56, bottom * 0.5), f.at(side * 0.5, bottom * 0.8),
@@ -156,7 +156,7 @@ QPainterPath SideLock(const Frame& f, double side, double bottom) {
 }
 
 // The fringe's edge, from the right temple to the left one.
-void AddFringe(QPainterPath& cap, const Frame& f, Fringe fringe) {
+void addFringe(QPainterPath& cap, const Frame& f, Fringe fringe) {
     switch (fringe) {
     case Fringe::Blunt:
         // Cut straight across just above the brows, the ends a little longer.
@@ -191,7 +191,7 @@ void AddFringe(QPainterPath& cap, const Frame& f, Fringe fringe) {
     cap.lineTo(f.at(-0.5, -0.2));
 }
 
-double SideLockDepth(HairStyle style) {
+double sideLockDepth(HairStyle style) {
     switch (style) {
     case HairStyle::Short:
         return 0.25;
@@ -204,23 +204,23 @@ double SideLockDepth(HairStyle style) {
     }
 }
 
-void DrawFrontHair(QPainter& p, const Look& look, const Frame& f) {
-    const QColor line = InkOf(look);
-    const QBrush brush = HairBrush(look, f, 0.4);
+void drawFrontHair(QPainter& p, const Look& look, const Frame& f) {
+    const QColor line = inkOf(look);
+    const QBrush brush = hairBrush(look, f, 0.4);
     // The cap over the skull, ending in the fringe.
     QPainterPath cap;
     cap.moveTo(f.at(-0.58, 0.05));
     cap.cubicTo(f.at(-0.66, -0.85), f.at(0.66, -0.85), f.at(0.58, 0.05));
-    AddFringe(cap, f, look.face.fringe);
+    addFringe(cap, f, look.face.fringe);
     cap.closeSubpath();
-    Ink(p, cap, brush, line, f.len(0.012));
+    ink(p, cap, brush, line, f.len(0.012));
 
-    const double lockDepth = SideLockDepth(look.style);
-    Ink(p, SideLock(f, -1, lockDepth), brush, line, f.len(0.012));
-    Ink(p, SideLock(f, 1, lockDepth), brush, line, f.len(0.012));
+    const double lockDepth = sideLockDepth(look.style);
+    ink(p, sideLock(f, -1, lockDepth), brush, line, f.len(0.012));
+    ink(p, sideLock(f, 1, lockDepth), brush, line, f.len(0.012));
 
     // The ring of light on glossy hair.
-    QPen shine(Lighter(look.hair, 0.45), f.len(0.05), Qt::SolidLine, Qt::RoundCap);
+    QPen shine(lighter(look.hair, 0.45), f.len(0.05), Qt::SolidLine, Qt::RoundCap);
     p.setPen(shine);
     p.setBrush(Qt::NoBrush);
     QPainterPath ring;
@@ -231,7 +231,7 @@ void DrawFrontHair(QPainter& p, const Look& look, const Frame& f) {
     p.drawPath(ring);
 
     if (look.style == HairStyle::SideTail) {
-        Ink(p, Tail(f, {-0.45, 0.05}, {-0.7, 1.75}, 0.3, -0.1), HairBrush(look, f, 1.75), line,
+        ink(p, tail(f, {-0.45, 0.05}, {-0.7, 1.75}, 0.3, -0.1), hairBrush(look, f, 1.75), line,
             f.len(0.012));
     }
 }
@@ -244,7 +244,7 @@ struct EyeGeometry {
     double width, top, bottom, lift, iris;
 };
 
-EyeGeometry EyeOf(const Look& look) {
+EyeGeometry eyeOf(const Look& look) {
     if (look.male)
         return {0.095, 0.12, 0.09, 0.0, 0.75};
     switch (look.face.eyes) {
@@ -262,10 +262,10 @@ EyeGeometry EyeOf(const Look& look) {
     return {0.105, 0.125, 0.09, 0.0, 1.0};
 }
 
-void DrawOpenEye(QPainter& p, const Look& look, const Frame& f, double side) {
+void drawOpenEye(QPainter& p, const Look& look, const Frame& f, double side) {
     const double ex = f.x(side * 0.2);
     const double ey = f.y(0.07);
-    const EyeGeometry eye = EyeOf(look);
+    const EyeGeometry eye = eyeOf(look);
     const double w = f.len(eye.width);
     const double tall = eye.iris;
     const double top = f.len(eye.top);
@@ -284,15 +284,15 @@ void DrawOpenEye(QPainter& p, const Look& look, const Frame& f, double side) {
     p.save();
     p.setClipPath(white);
     QLinearGradient iris(0, ey - f.len(0.1), 0, ey + f.len(0.09));
-    iris.setColorAt(0, Darker(look.eyes, 0.55));
+    iris.setColorAt(0, darker(look.eyes, 0.55));
     iris.setColorAt(0.55, look.eyes);
-    iris.setColorAt(1, Lighter(look.eyes, 0.45));
+    iris.setColorAt(1, lighter(look.eyes, 0.45));
     p.setBrush(iris);
-    p.setPen(QPen(Darker(look.eyes, 0.6), f.len(0.008)));
+    p.setPen(QPen(darker(look.eyes, 0.6), f.len(0.008)));
     p.drawEllipse(QPointF(ex + side * f.len(0.01), ey + f.len(0.005)), f.len(0.068 * tall),
                   f.len(0.095 * tall));
     p.setPen(Qt::NoPen);
-    p.setBrush(Darker(look.eyes, 0.7));
+    p.setBrush(darker(look.eyes, 0.7));
     p.drawEllipse(QPointF(ex + side * f.len(0.01), ey + f.len(0.0)), f.len(0.03), f.len(0.045));
     p.restore();
 
@@ -301,7 +301,7 @@ void DrawOpenEye(QPainter& p, const Look& look, const Frame& f, double side) {
     p.drawEllipse(QPointF(ex - f.len(0.025), ey + f.len(0.04)), f.len(0.012), f.len(0.012));
 
     // Lashes: a bold upper line with a flick at the outer corner, a fine lower line.
-    const QColor lash = InkOf(look);
+    const QColor lash = inkOf(look);
     QPainterPath upper;
     upper.moveTo(ex - side * w * 1.02, ey + f.len(0.0));
     upper.cubicTo(ex - side * w * 0.6, ey - top, ex + side * w * 0.6,
@@ -317,22 +317,22 @@ void DrawOpenEye(QPainter& p, const Look& look, const Frame& f, double side) {
     lower.moveTo(ex - side * w * 0.3, ey + bottom + f.len(0.005));
     lower.quadTo(ex + side * w * 0.4, ey + bottom, ex + side * w * 0.85,
                  ey + f.len(0.04) - lift * 0.8);
-    p.setPen(QPen(Mix(lash, SkinColour(), 0.3), f.len(0.01), Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(mix(lash, skinColour(), 0.3), f.len(0.01), Qt::SolidLine, Qt::RoundCap));
     p.drawPath(lower);
 }
 
-void DrawClosedEye(QPainter& p, const Look& look, const Frame& f, double side) {
+void drawClosedEye(QPainter& p, const Look& look, const Frame& f, double side) {
     const double ex = f.x(side * 0.2);
     const double ey = f.y(0.07);
     QPainterPath arc;
     arc.moveTo(ex - f.len(0.09), ey + f.len(0.02));
     arc.quadTo(ex, ey - f.len(0.09), ex + f.len(0.09), ey + f.len(0.02));
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(InkOf(look), f.len(0.028), Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(inkOf(look), f.len(0.028), Qt::SolidLine, Qt::RoundCap));
     p.drawPath(arc);
 }
 
-void DrawBlush(QPainter& p, const Frame& f, double strength) {
+void drawBlush(QPainter& p, const Frame& f, double strength) {
     QColor pink(240, 120, 130);
     pink.setAlphaF(0.32 * strength);
     p.setPen(Qt::NoPen);
@@ -349,7 +349,7 @@ void DrawBlush(QPainter& p, const Frame& f, double strength) {
         }
 }
 
-QPainterPath SmilingLips(QPointF m, const Frame& f, Lips lips) {
+QPainterPath smilingLips(QPointF m, const Frame& f, Lips lips) {
     QPainterPath mouth;
     switch (lips) {
     case Lips::Small:
@@ -374,15 +374,15 @@ QPainterPath SmilingLips(QPointF m, const Frame& f, Lips lips) {
     return mouth;
 }
 
-void DrawMarks(QPainter& p, const Look& look, const Frame& f) {
+void drawMarks(QPainter& p, const Look& look, const Frame& f) {
     p.setPen(Qt::NoPen);
     switch (look.face.mark) {
     case Mark::Mole:
-        p.setBrush(Darker(SkinColour(), 0.55));
+        p.setBrush(darker(skinColour(), 0.55));
         p.drawEllipse(f.at(-0.27, 0.21), f.len(0.014), f.len(0.014));
         break;
     case Mark::Freckles: {
-        QColor freckle = Darker(SkinColour(), 0.3);
+        QColor freckle = darker(skinColour(), 0.3);
         freckle.setAlphaF(0.8);
         p.setBrush(freckle);
         for (double side : {-1.0, 1.0})
@@ -396,10 +396,10 @@ void DrawMarks(QPainter& p, const Look& look, const Frame& f) {
     }
 }
 
-void DrawClosedMouth(QPainter& p, const Look& look, const Pose& pose, const Frame& f) {
+void drawClosedMouth(QPainter& p, const Look& look, const Pose& pose, const Frame& f) {
     const QPointF m = pose.mouth;
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Mix(InkOf(look), QColor(170, 60, 60), 0.5), f.len(0.014), Qt::SolidLine,
+    p.setPen(QPen(mix(inkOf(look), QColor(170, 60, 60), 0.5), f.len(0.014), Qt::SolidLine,
                   Qt::RoundCap));
     QPainterPath mouth;
     switch (pose.expression) {
@@ -416,17 +416,17 @@ void DrawClosedMouth(QPainter& p, const Look& look, const Pose& pose, const Fram
         mouth.quadTo(m.x(), m.y() + f.len(0.01), m.x() + f.len(0.03), m.y());
         break;
     default:
-        mouth = SmilingLips(m, f, look.face.lips);
+        mouth = smilingLips(m, f, look.face.lips);
         break;
     }
     p.drawPath(mouth);
 }
 
-void DrawFace(QPainter& p, const Look& look, const Pose& pose, const Frame& f) {
-    Ink(p, FacePath(f, look.face.chin), SkinColour(), f.len(0.012));
+void drawFace(QPainter& p, const Look& look, const Pose& pose, const Frame& f) {
+    ink(p, facePath(f, look.face.chin), skinColour(), f.len(0.012));
     // The shade that the fringe casts on the forehead; a parted fringe leaves it open.
     if (look.face.fringe != Fringe::Parted) {
-        QColor shade = Darker(SkinColour(), 0.12);
+        QColor shade = darker(skinColour(), 0.12);
         shade.setAlphaF(0.6);
         p.setPen(Qt::NoPen);
         p.setBrush(shade);
@@ -436,18 +436,18 @@ void DrawFace(QPainter& p, const Look& look, const Pose& pose, const Frame& f) {
     const bool closed = pose.expression == Expression::Happy;
     for (double side : {-1.0, 1.0}) {
         if (closed)
-            DrawClosedEye(p, look, f, side);
+            drawClosedEye(p, look, f, side);
         else
-            DrawOpenEye(p, look, f, side);
+            drawOpenEye(p, look, f, side);
     }
-    p.setPen(QPen(Darker(SkinColour(), 0.35), f.len(0.012), Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(darker(skinColour(), 0.35), f.len(0.012), Qt::SolidLine, Qt::RoundCap));
     p.drawLine(f.at(0.015, 0.18), f.at(0.0, 0.2));
     if (pose.blush || closed)
-        DrawBlush(p, f, 1.0);
+        drawBlush(p, f, 1.0);
     else if (!look.male)
-        DrawBlush(p, f, 0.45);
-    DrawMarks(p, look, f);
-    DrawClosedMouth(p, look, pose, f);
+        drawBlush(p, f, 0.45);
+    drawMarks(p, look, f);
+    drawClosedMouth(p, look, pose, f);
 }
 
 // A brow from its inner end over its peak to its outer end, and its thickness.
@@ -455,7 +455,7 @@ struct BrowLine {
     double inner, innerY, peakY, outer, outerY, width;
 };
 
-BrowLine BrowOf(const Look& look) {
+BrowLine browOf(const Look& look) {
     if (look.male)
         return {0.09, -0.09, -0.12, 0.3, -0.09, 0.026};
     switch (look.face.brows) {
@@ -473,11 +473,11 @@ BrowLine BrowOf(const Look& look) {
     return {0.1, -0.08, -0.13, 0.3, -0.08, 0.018};
 }
 
-void DrawBrows(QPainter& p, const Look& look, const Pose& pose, const Frame& f) {
-    QColor brow = InkOf(look);
+void drawBrows(QPainter& p, const Look& look, const Pose& pose, const Frame& f) {
+    QColor brow = inkOf(look);
     brow.setAlphaF(0.8);
     p.setBrush(Qt::NoBrush);
-    const BrowLine line = BrowOf(look);
+    const BrowLine line = browOf(look);
     p.setPen(QPen(brow, f.len(line.width), Qt::SolidLine, Qt::RoundCap));
     const double lift = pose.expression == Expression::Surprised ? -0.04 : 0.0;
     const double tilt = pose.expression == Expression::Pout ? 0.03 : 0.0;
@@ -500,23 +500,23 @@ struct Garment {
     bool skinArms = false;
 };
 
-Garment GarmentOf(const Look& look, Outfit outfit) {
+Garment garmentOf(const Look& look, Outfit outfit) {
     const QColor white(250, 250, 252);
     switch (outfit) {
     case Outfit::Suit:
     case Outfit::Reception:
-        return {look.garment, look.garment, white, Darker(look.garment, 0.2)};
+        return {look.garment, look.garment, white, darker(look.garment, 0.2)};
     case Outfit::Vest:
-        return {look.garment, white, white, Darker(look.garment, 0.15)};
+        return {look.garment, white, white, darker(look.garment, 0.15)};
     case Outfit::Cardigan:
-        return {white, look.garment, white, Darker(look.garment, 0.35)};
+        return {white, look.garment, white, darker(look.garment, 0.35)};
     case Outfit::Sport:
         return {white, white, white, look.accent, true};
     case Outfit::Casual:
-        return {look.accent, look.accent, Lighter(look.accent, 0.6), Darker(look.garment, 0.1)};
+        return {look.accent, look.accent, lighter(look.accent, 0.6), darker(look.garment, 0.1)};
     case Outfit::Dress:
-        return {Lighter(look.accent, 0.15), Lighter(look.accent, 0.15), white,
-                Lighter(look.accent, 0.15), true};
+        return {lighter(look.accent, 0.15), lighter(look.accent, 0.15), white,
+                lighter(look.accent, 0.15), true};
     case Outfit::Witch:
         return {QColor(50, 36, 70), QColor(50, 36, 70), QColor(120, 70, 150), QColor(50, 36, 70)};
     case Outfit::Blouse:
@@ -525,7 +525,7 @@ Garment GarmentOf(const Look& look, Outfit outfit) {
     return {white, white, white, white};
 }
 
-QPainterPath TorsoPath(const Frame& f, double s) {
+QPainterPath torsoPath(const Frame& f, double s) {
     QPainterPath path;
     path.moveTo(f.at(-0.16, s - 0.04));
     path.cubicTo(f.at(-0.4, s + 0.0), f.at(-0.6, s + 0.02), f.at(-0.64, s + 0.2));
@@ -539,7 +539,7 @@ QPainterPath TorsoPath(const Frame& f, double s) {
     return path;
 }
 
-QPainterPath ArmPath(const Frame& f, double s, double side) {
+QPainterPath armPath(const Frame& f, double s, double side) {
     QPainterPath path;
     path.moveTo(f.at(side * 0.5, s + 0.05));
     path.cubicTo(f.at(side * 0.78, s + 0.05), f.at(side * 0.84, s + 0.5),
@@ -553,7 +553,7 @@ QPainterPath ArmPath(const Frame& f, double s, double side) {
 }
 
 // The bone of a raised arm: from inside the shoulder out to the elbow, then up to the wrist.
-QPainterPath RaisedArmLine(const Frame& f, double s, double side) {
+QPainterPath raisedArmLine(const Frame& f, double s, double side) {
     QPainterPath line;
     line.moveTo(f.at(side * 0.5, s + 0.22));
     line.cubicTo(f.at(side * 0.72, s + 0.12), f.at(side * 0.92, s - 0.05),
@@ -564,7 +564,7 @@ QPainterPath RaisedArmLine(const Frame& f, double s, double side) {
 }
 
 // The line given body: a limb or a sleeve of the given width.
-QPainterPath Limb(const QPainterPath& line, double width, Qt::PenCapStyle ends) {
+QPainterPath limb(const QPainterPath& line, double width, Qt::PenCapStyle ends) {
     QPainterPathStroker stroker;
     stroker.setWidth(width);
     stroker.setCapStyle(ends);
@@ -573,18 +573,18 @@ QPainterPath Limb(const QPainterPath& line, double width, Qt::PenCapStyle ends) 
 }
 
 // A hand hanging at her side: the palm with the thumb against it, towards the body.
-void DrawHand(QPainter& p, const Frame& f, QPointF centre, double side) {
+void drawHand(QPainter& p, const Frame& f, QPointF centre, double side) {
     QPainterPath hand;
     hand.addEllipse(centre, f.len(0.1), f.len(0.12));
     QPainterPath thumb;
     thumb.addEllipse(centre + QPointF(-side * f.len(0.085), -f.len(0.02)), f.len(0.04),
                      f.len(0.065));
-    Ink(p, hand.united(thumb), SkinColour(), f.len(0.01));
+    ink(p, hand.united(thumb), skinColour(), f.len(0.01));
 }
 
 // A raised hand, open and waving: four fingers fanning out of the palm beyond the wrist, the
 // thumb turned towards the face.
-void DrawOpenHand(QPainter& p, const Frame& f, QPointF wrist, QPointF up, double side) {
+void drawOpenHand(QPainter& p, const Frame& f, QPointF wrist, QPointF up, double side) {
     const QPointF across(-up.y(), up.x());
     const QPointF palm = wrist + up * f.len(0.11);
     QPainterPath hand;
@@ -597,16 +597,16 @@ void DrawOpenHand(QPainter& p, const Frame& f, QPointF wrist, QPointF up, double
         QPainterPath bone;
         bone.moveTo(base);
         bone.lineTo(base + direction * f.len(length[i]));
-        hand = hand.united(Limb(bone, f.len(0.068), Qt::RoundCap));
+        hand = hand.united(limb(bone, f.len(0.068), Qt::RoundCap));
     }
     QPainterPath thumb;
     const QPointF thumbBase = palm - across * (side * f.len(0.08));
     thumb.moveTo(thumbBase);
     thumb.lineTo(thumbBase - across * (side * f.len(0.11)) + up * f.len(0.05));
-    hand = hand.united(Limb(thumb, f.len(0.07), Qt::RoundCap));
-    Ink(p, hand, SkinColour(), f.len(0.01));
+    hand = hand.united(limb(thumb, f.len(0.07), Qt::RoundCap));
+    ink(p, hand, skinColour(), f.len(0.01));
     // The lines between the fingers.
-    p.setPen(QPen(Darker(SkinColour(), 0.3), f.len(0.008), Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(darker(skinColour(), 0.3), f.len(0.008), Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 3; ++i) {
         const double between = (spread[i] + spread[i + 1]) / 2;
         const QPointF base = palm + across * (f.len(0.08) * between * 1.4) + up * f.len(0.07);
@@ -614,7 +614,7 @@ void DrawOpenHand(QPainter& p, const Frame& f, QPointF wrist, QPointF up, double
     }
 }
 
-void DrawLegs(QPainter& p, const Frame& f, double from, const QColor& shoes) {
+void drawLegs(QPainter& p, const Frame& f, double from, const QColor& shoes) {
     for (double side : {-1.0, 1.0}) {
         QPainterPath leg;
         leg.moveTo(f.at(side * 0.32, from));
@@ -624,29 +624,29 @@ void DrawLegs(QPainter& p, const Frame& f, double from, const QColor& shoes) {
         leg.lineTo(f.at(side * 0.3, from + 1.6));
         leg.cubicTo(f.at(side * 0.33, from + 1.2), f.at(side * 0.38, from + 0.6),
                     f.at(side * 0.32, from));
-        Ink(p, leg, SkinColour(), f.len(0.012));
+        ink(p, leg, skinColour(), f.len(0.012));
         QPainterPath shoe;
         shoe.addRoundedRect(
             QRectF(f.at(side > 0 ? 0.1 : -0.36, from + 1.56), QSizeF(f.len(0.26), f.len(0.14))),
             f.len(0.06), f.len(0.06));
-        Ink(p, shoe, shoes, f.len(0.012));
+        ink(p, shoe, shoes, f.len(0.012));
     }
 }
 
-void DrawSkirt(QPainter& p, const Frame& f, double s, const QColor& colour, bool shorts,
+void drawSkirt(QPainter& p, const Frame& f, double s, const QColor& colour, bool shorts,
                const QColor& shoes) {
     // The legs start under the hem, however short the skirt or the shorts.
-    DrawLegs(p, f, s + (shorts ? 2.3 : 2.6), Darker(shoes, 0.4));
+    drawLegs(p, f, s + (shorts ? 2.3 : 2.6), darker(shoes, 0.4));
     QPainterPath skirt;
     skirt.moveTo(f.at(-0.6, s + 1.95));
     skirt.lineTo(f.at(0.6, s + 1.95));
     skirt.lineTo(f.at(shorts ? 0.62 : 0.72, s + (shorts ? 2.4 : 2.7)));
     skirt.lineTo(f.at(shorts ? -0.62 : -0.72, s + (shorts ? 2.4 : 2.7)));
     skirt.closeSubpath();
-    Ink(p, skirt, colour, f.len(0.012));
+    ink(p, skirt, colour, f.len(0.012));
 }
 
-void DrawTrousers(QPainter& p, const Frame& f, double from, const QColor& colour) {
+void drawTrousers(QPainter& p, const Frame& f, double from, const QColor& colour) {
     for (double side : {-1.0, 1.0}) {
         QPainterPath leg;
         leg.moveTo(f.at(side * 0.02, from));
@@ -654,16 +654,16 @@ void DrawTrousers(QPainter& p, const Frame& f, double from, const QColor& colour
         leg.lineTo(f.at(side * 0.5, from + 2.3));
         leg.lineTo(f.at(side * 0.08, from + 2.3));
         leg.closeSubpath();
-        Ink(p, leg, colour, f.len(0.012));
+        ink(p, leg, colour, f.len(0.012));
         QPainterPath shoe;
         shoe.addRoundedRect(
             QRectF(f.at(side > 0 ? 0.06 : -0.56, from + 2.25), QSizeF(f.len(0.5), f.len(0.16))),
             f.len(0.07), f.len(0.07));
-        Ink(p, shoe, QColor(50, 40, 40), f.len(0.012));
+        ink(p, shoe, QColor(50, 40, 40), f.len(0.012));
     }
 }
 
-void DrawTie(QPainter& p, const Frame& f, double s, const QColor& colour) {
+void drawTie(QPainter& p, const Frame& f, double s, const QColor& colour) {
     QPainterPath tie;
     tie.moveTo(f.at(-0.05, s + 0.02));
     tie.lineTo(f.at(0.05, s + 0.02));
@@ -671,11 +671,11 @@ void DrawTie(QPainter& p, const Frame& f, double s, const QColor& colour) {
     tie.lineTo(f.at(0, s + 0.74));
     tie.lineTo(f.at(-0.08, s + 0.62));
     tie.closeSubpath();
-    Ink(p, tie, colour, f.len(0.01));
+    ink(p, tie, colour, f.len(0.01));
 }
 
 // The rib of a round neckline, as on a T-shirt or a sweater.
-void DrawRoundNeck(QPainter& p, const Frame& f, double s, double halfWidth, const QColor& colour,
+void drawRoundNeck(QPainter& p, const Frame& f, double s, double halfWidth, const QColor& colour,
                    double thickness) {
     QPainterPath neck;
     neck.moveTo(f.at(-halfWidth, s - 0.03));
@@ -686,26 +686,26 @@ void DrawRoundNeck(QPainter& p, const Frame& f, double s, double halfWidth, cons
 }
 
 // The opening at the neck of a jacket or robe, showing what is worn under it.
-void DrawNeckVee(QPainter& p, const Frame& f, double s, double depth, const QColor& colour) {
+void drawNeckVee(QPainter& p, const Frame& f, double s, double depth, const QColor& colour) {
     QPainterPath vee;
     vee.moveTo(f.at(-0.2, s - 0.02));
     vee.lineTo(f.at(0.2, s - 0.02));
     vee.lineTo(f.at(0, s + depth));
     vee.closeSubpath();
-    Ink(p, vee, colour, f.len(0.01));
+    ink(p, vee, colour, f.len(0.01));
 }
 
-void DrawGarmentDetails(QPainter& p, const Look& look, const Pose& pose, const Frame& f, double s) {
-    const QColor line = Darker(look.garment, 0.55);
+void drawGarmentDetails(QPainter& p, const Look& look, const Pose& pose, const Frame& f, double s) {
+    const QColor line = darker(look.garment, 0.55);
     switch (pose.outfit) {
     case Outfit::Suit:
     case Outfit::Reception:
     case Outfit::Vest:
     case Outfit::Cardigan: {
         // The blouse in the V of the jacket, the lapels, and the buttons.
-        DrawNeckVee(p, f, s, 0.75, QColor(250, 250, 252));
+        drawNeckVee(p, f, s, 0.75, QColor(250, 250, 252));
         if (pose.outfit == Outfit::Cardigan) {
-            p.setPen(QPen(Darker(look.garment, 0.3), f.len(0.012)));
+            p.setPen(QPen(darker(look.garment, 0.3), f.len(0.012)));
             p.setBrush(look.garment);
             QPainterPath left;
             left.moveTo(f.at(-0.56, s + 0.1));
@@ -723,7 +723,7 @@ void DrawGarmentDetails(QPainter& p, const Look& look, const Pose& pose, const F
             p.drawLine(f.at(0.2, s - 0.02), f.at(0.3, s + 0.35));
         }
         p.setPen(Qt::NoPen);
-        p.setBrush(Darker(look.garment, 0.4));
+        p.setBrush(darker(look.garment, 0.4));
         for (double y : {1.0, 1.3})
             p.drawEllipse(f.at(0.05, s + y), f.len(0.025), f.len(0.025));
         if (pose.outfit == Outfit::Reception) {
@@ -734,9 +734,9 @@ void DrawGarmentDetails(QPainter& p, const Look& look, const Pose& pose, const F
             scarf.lineTo(f.at(0.3, s + 0.3));
             scarf.lineTo(f.at(0.12, s + 0.12));
             scarf.closeSubpath();
-            Ink(p, scarf, look.accent, f.len(0.012));
+            ink(p, scarf, look.accent, f.len(0.012));
         } else if (look.male) {
-            DrawTie(p, f, s, look.accent);
+            drawTie(p, f, s, look.accent);
         } else {
             QPainterPath bow;
             bow.moveTo(f.at(0, s + 0.06));
@@ -751,18 +751,18 @@ void DrawGarmentDetails(QPainter& p, const Look& look, const Pose& pose, const F
             bow.lineTo(f.at(-0.06, s + 0.3));
             bow.lineTo(f.at(0.06, s + 0.3));
             bow.closeSubpath();
-            Ink(p, bow, look.accent, f.len(0.01));
+            ink(p, bow, look.accent, f.len(0.01));
         }
         break;
     }
     case Outfit::Sport: {
-        DrawRoundNeck(p, f, s, 0.18, look.accent, 0.05);
-        Caption(p, QRectF(f.at(-0.3, s + 0.45), QSizeF(f.len(0.6), f.len(0.5))),
+        drawRoundNeck(p, f, s, 0.18, look.accent, 0.05);
+        caption(p, QRectF(f.at(-0.3, s + 0.45), QSizeF(f.len(0.6), f.len(0.5))),
                 QStringLiteral("8"), f.len(0.42), look.accent);
         break;
     }
     case Outfit::Casual: {
-        DrawRoundNeck(p, f, s, 0.2, Lighter(look.accent, 0.5), 0.04);
+        drawRoundNeck(p, f, s, 0.2, lighter(look.accent, 0.5), 0.04);
         break;
     }
     case Outfit::Dress: {
@@ -771,62 +771,62 @@ void DrawGarmentDetails(QPainter& p, const Look& look, const Pose& pose, const F
         collar.quadTo(f.at(-0.2, s + 0.25), f.at(0, s + 0.2));
         collar.quadTo(f.at(0.2, s + 0.25), f.at(0.24, s - 0.04));
         collar.quadTo(f.at(0, s + 0.08), f.at(-0.24, s - 0.04));
-        Ink(p, collar, QColor(252, 252, 250), f.len(0.01));
+        ink(p, collar, QColor(252, 252, 250), f.len(0.01));
         p.setPen(Qt::NoPen);
         QColor sparkle = Qt::white;
         sparkle.setAlphaF(0.7);
         p.setBrush(sparkle);
-        p.drawPath(Star(f.x(0.0), f.y(s + 0.3), f.len(0.05), f.len(0.015), 4));
+        p.drawPath(star(f.x(0.0), f.y(s + 0.3), f.len(0.05), f.len(0.015), 4));
         break;
     }
     case Outfit::Witch: {
-        DrawNeckVee(p, f, s, 0.3, QColor(150, 90, 190));
+        drawNeckVee(p, f, s, 0.3, QColor(150, 90, 190));
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(250, 210, 90));
-        p.drawPath(Star(f.x(0), f.y(s + 0.55), f.len(0.1), f.len(0.04), 5));
+        p.drawPath(star(f.x(0), f.y(s + 0.55), f.len(0.1), f.len(0.04), 5));
         break;
     }
     case Outfit::Blouse:
         if (look.male)
-            DrawTie(p, f, s, look.accent);
+            drawTie(p, f, s, look.accent);
         break;
     }
 }
 
-bool Raised(const Pose& pose, double side) {
+bool raised(const Pose& pose, double side) {
     return pose.bothArmsRaised || (side > 0 && pose.armRaised);
 }
 
-void DrawBody(QPainter& p, const Look& look, const Pose& pose, const Frame& f) {
+void drawBody(QPainter& p, const Look& look, const Pose& pose, const Frame& f) {
     const double s = kShoulder;
-    const Garment garment = GarmentOf(look, pose.outfit);
+    const Garment garment = garmentOf(look, pose.outfit);
     const double lineWidth = f.len(0.012);
 
     // Legs and skirt (or trousers) first, so that the torso overlaps their top.
     if (look.male)
-        DrawTrousers(p, f, s + 1.95, garment.lower);
+        drawTrousers(p, f, s + 1.95, garment.lower);
     else
-        DrawSkirt(p, f, s, garment.lower, pose.outfit == Outfit::Sport, look.garment);
+        drawSkirt(p, f, s, garment.lower, pose.outfit == Outfit::Sport, look.garment);
 
     // Neck.
-    InkRect(p, QRectF(f.at(-0.12, 0.3), f.at(0.12, s + 0.1)), SkinColour(), lineWidth);
-    QColor neckShade = Darker(SkinColour(), 0.15);
+    inkRect(p, QRectF(f.at(-0.12, 0.3), f.at(0.12, s + 0.1)), skinColour(), lineWidth);
+    QColor neckShade = darker(skinColour(), 0.15);
     p.setPen(Qt::NoPen);
     p.setBrush(neckShade);
     p.drawEllipse(f.at(0, 0.42), f.len(0.12), f.len(0.07));
 
-    const QColor armColour = garment.skinArms ? SkinColour() : garment.sleeves;
+    const QColor armColour = garment.skinArms ? skinColour() : garment.sleeves;
     for (double side : {-1.0, 1.0}) {
-        if (Raised(pose, side))
+        if (raised(pose, side))
             continue;
         // The hand first, so that the sleeve or the wrist overlaps it.
-        DrawHand(p, f, f.at(side * 0.66, s + 2.1), side);
-        Ink(p, ArmPath(f, s, side), armColour, lineWidth);
+        drawHand(p, f, f.at(side * 0.66, s + 2.1), side);
+        ink(p, armPath(f, s, side), armColour, lineWidth);
     }
     if (garment.skinArms && pose.outfit != Outfit::Witch) {
         // Short sleeves over the bare arms.
         for (double side : {-1.0, 1.0}) {
-            if (Raised(pose, side))
+            if (raised(pose, side))
                 continue;
             QPainterPath sleeve;
             sleeve.moveTo(f.at(side * 0.5, s + 0.05));
@@ -834,37 +834,37 @@ void DrawBody(QPainter& p, const Look& look, const Pose& pose, const Frame& f) {
                            f.at(side * 0.84, s + 0.55));
             sleeve.lineTo(f.at(side * 0.58, s + 0.55));
             sleeve.closeSubpath();
-            Ink(p, sleeve, garment.top, lineWidth);
+            ink(p, sleeve, garment.top, lineWidth);
         }
     }
-    Ink(p, TorsoPath(f, s), garment.top, lineWidth);
-    DrawGarmentDetails(p, look, pose, f, s);
+    ink(p, torsoPath(f, s), garment.top, lineWidth);
+    drawGarmentDetails(p, look, pose, f, s);
 }
 
 // Raised arms are drawn after the hair, so that they rise in front of it beside the face. Their
 // root is painted over with the clothes of the torso, so the sleeve grows out of the shoulder
 // without a seam.
-void DrawRaisedArms(QPainter& p, const Look& look, const Pose& pose, const Frame& f) {
+void drawRaisedArms(QPainter& p, const Look& look, const Pose& pose, const Frame& f) {
     const double s = kShoulder;
-    const Garment garment = GarmentOf(look, pose.outfit);
+    const Garment garment = garmentOf(look, pose.outfit);
     const double lineWidth = f.len(0.012);
     for (double side : {-1.0, 1.0}) {
-        if (!Raised(pose, side))
+        if (!raised(pose, side))
             continue;
-        const QPainterPath line = RaisedArmLine(f, s, side);
+        const QPainterPath line = raisedArmLine(f, s, side);
         const QPointF wrist = line.pointAtPercent(1);
         QPointF up = wrist - line.pointAtPercent(0.96);
         up /= std::hypot(up.x(), up.y());
         // The hand first, so that the cuff or the wrist overlaps it.
-        DrawOpenHand(p, f, wrist, up, side);
-        QPainterPath arm = Limb(line, f.len(0.24), Qt::FlatCap);
-        Ink(p, arm, garment.skinArms ? SkinColour() : garment.sleeves, lineWidth);
+        drawOpenHand(p, f, wrist, up, side);
+        QPainterPath arm = limb(line, f.len(0.24), Qt::FlatCap);
+        ink(p, arm, garment.skinArms ? skinColour() : garment.sleeves, lineWidth);
         if (!garment.skinArms) {
             // The cuff: the sleeve ends in a band, the blouse just showing under it.
             QPainterPath cuffLine;
             cuffLine.moveTo(line.pointAtPercent(0.9));
             cuffLine.lineTo(wrist);
-            Ink(p, Limb(cuffLine, f.len(0.26), Qt::FlatCap), Darker(garment.sleeves, 0.15),
+            ink(p, limb(cuffLine, f.len(0.26), Qt::FlatCap), darker(garment.sleeves, 0.15),
                 lineWidth);
         }
         if (garment.skinArms) {
@@ -872,52 +872,52 @@ void DrawRaisedArms(QPainter& p, const Look& look, const Pose& pose, const Frame
             QPainterPath upper;
             upper.moveTo(line.pointAtPercent(0));
             upper.lineTo(line.pointAtPercent(0.3));
-            const QPainterPath sleeve = Limb(upper, f.len(0.3), Qt::FlatCap);
-            Ink(p, sleeve, garment.top, lineWidth);
+            const QPainterPath sleeve = limb(upper, f.len(0.3), Qt::FlatCap);
+            ink(p, sleeve, garment.top, lineWidth);
             arm = arm.united(sleeve);
         }
         p.setPen(QPen(garment.top, lineWidth));
         p.setBrush(garment.top);
-        p.drawPath(TorsoPath(f, s).intersected(arm));
+        p.drawPath(torsoPath(f, s).intersected(arm));
     }
 }
 
 // --- accessories ------------------------------------------------------------------------
 
-void DrawBow(QPainter& p, QPointF centre, double size, const QColor& colour) {
+void drawBow(QPainter& p, QPointF centre, double size, const QColor& colour) {
     QPainterPath bow;
     bow.moveTo(centre);
     bow.cubicTo(centre + QPointF(-size, -size * 0.9), centre + QPointF(-size * 1.2, size * 0.6),
                 centre);
     bow.cubicTo(centre + QPointF(size, -size * 0.9), centre + QPointF(size * 1.2, size * 0.6),
                 centre);
-    Ink(p, bow, colour, size * 0.08);
+    ink(p, bow, colour, size * 0.08);
     QPainterPath knot;
     knot.addEllipse(centre, size * 0.22, size * 0.22);
-    Ink(p, knot, Darker(colour, 0.15), size * 0.08);
+    ink(p, knot, darker(colour, 0.15), size * 0.08);
 }
 
-void DrawFlower(QPainter& p, QPointF centre, double size, const QColor& colour) {
+void drawFlower(QPainter& p, QPointF centre, double size, const QColor& colour) {
     for (int i = 0; i < 5; ++i) {
         QPainterPath petal;
         petal.addEllipse(QPointF(0, -size * 0.55), size * 0.35, size * 0.5);
         p.save();
         p.translate(centre);
         p.rotate(i * 72);
-        Ink(p, petal, colour, size * 0.06);
+        ink(p, petal, colour, size * 0.06);
         p.restore();
     }
     QPainterPath heart;
     heart.addEllipse(centre, size * 0.25, size * 0.25);
-    Ink(p, heart, QColor(250, 215, 90), size * 0.06);
+    ink(p, heart, QColor(250, 215, 90), size * 0.06);
 }
 
-void DrawAccessoryBehind(QPainter& p, const Look& look, const Frame& f) {
+void drawAccessoryBehind(QPainter& p, const Look& look, const Frame& f) {
     if (look.accessory == Accessory::Ribbon)
-        DrawBow(p, f.at(0.4, -0.58), f.len(0.22), look.accent);
+        drawBow(p, f.at(0.4, -0.58), f.len(0.22), look.accent);
 }
 
-void DrawAccessoryFront(QPainter& p, const Look& look, const Frame& f, double shoulder) {
+void drawAccessoryFront(QPainter& p, const Look& look, const Frame& f, double shoulder) {
     switch (look.accessory) {
     case Accessory::Glasses:
         p.setBrush(Qt::NoBrush);
@@ -929,11 +929,11 @@ void DrawAccessoryFront(QPainter& p, const Look& look, const Frame& f, double sh
         p.drawLine(f.at(-0.07, 0.02), f.at(0.07, 0.02));
         break;
     case Accessory::Flower:
-        DrawFlower(p, f.at(0.38, -0.3), f.len(0.12), look.accent);
+        drawFlower(p, f.at(0.38, -0.3), f.len(0.12), look.accent);
         break;
     case Accessory::Scrunchies:
-        DrawBow(p, f.at(-0.52, -0.4), f.len(0.16), look.accent);
-        DrawBow(p, f.at(0.52, -0.4), f.len(0.16), look.accent);
+        drawBow(p, f.at(-0.52, -0.4), f.len(0.16), look.accent);
+        drawBow(p, f.at(0.52, -0.4), f.len(0.16), look.accent);
         break;
     case Accessory::Headband: {
         QPainterPath band;
@@ -945,16 +945,16 @@ void DrawAccessoryFront(QPainter& p, const Look& look, const Frame& f, double sh
         break;
     }
     case Accessory::Lanyard: {
-        DrawBow(p, f.at(-0.47, 0.08), f.len(0.12), look.accent);
+        drawBow(p, f.at(-0.47, 0.08), f.len(0.12), look.accent);
         p.setPen(QPen(look.accent, f.len(0.025)));
         p.drawLine(f.at(-0.12, shoulder), f.at(-0.02, shoulder + 0.8));
         p.drawLine(f.at(0.12, shoulder), f.at(0.02, shoulder + 0.8));
         QPainterPath card;
         card.addRoundedRect(QRectF(f.at(-0.12, shoulder + 0.8), QSizeF(f.len(0.24), f.len(0.3))),
                             f.len(0.03), f.len(0.03));
-        Ink(p, card, QColor(245, 245, 255), f.len(0.01));
+        ink(p, card, QColor(245, 245, 255), f.len(0.01));
         p.setPen(Qt::NoPen);
-        p.setBrush(Lighter(look.accent, 0.3));
+        p.setBrush(lighter(look.accent, 0.3));
         p.drawRect(QRectF(f.at(-0.09, shoulder + 0.85), QSizeF(f.len(0.18), f.len(0.08))));
         break;
     }
@@ -970,7 +970,7 @@ void DrawAccessoryFront(QPainter& p, const Look& look, const Frame& f, double sh
     case Accessory::Clip:
         p.setPen(QPen(QColor(200, 140, 20), f.len(0.012)));
         p.setBrush(QColor(255, 214, 60));
-        p.drawPath(Star(f.x(-0.34), f.y(-0.3), f.len(0.11), f.len(0.05), 5));
+        p.drawPath(star(f.x(-0.34), f.y(-0.3), f.len(0.11), f.len(0.05), 5));
         break;
     case Accessory::Ribbon:
     case Accessory::None:
@@ -978,68 +978,68 @@ void DrawAccessoryFront(QPainter& p, const Look& look, const Frame& f, double sh
     }
 }
 
-void DrawAhoge(QPainter& p, const Look& look, const Frame& f) {
+void drawAhoge(QPainter& p, const Look& look, const Frame& f) {
     QPainterPath sprout;
     sprout.moveTo(f.at(-0.02, -0.66));
     sprout.cubicTo(f.at(0.05, -0.9), f.at(0.25, -0.95), f.at(0.2, -0.8));
     sprout.cubicTo(f.at(0.15, -0.85), f.at(0.06, -0.8), f.at(0.05, -0.66));
-    Ink(p, sprout, look.hair, f.len(0.01));
+    ink(p, sprout, look.hair, f.len(0.01));
 }
 
-void DrawWitchHat(QPainter& p, const Frame& f) {
+void drawWitchHat(QPainter& p, const Frame& f) {
     QPainterPath brim;
     brim.addEllipse(f.at(0, -0.5), f.len(0.85), f.len(0.16));
-    Ink(p, brim, QColor(50, 36, 70), f.len(0.015));
+    ink(p, brim, QColor(50, 36, 70), f.len(0.015));
     QPainterPath cone;
     cone.moveTo(f.at(-0.45, -0.52));
     cone.cubicTo(f.at(-0.3, -1.1), f.at(0.1, -1.4), f.at(0.55, -1.45));
     cone.cubicTo(f.at(0.3, -1.2), f.at(0.4, -0.9), f.at(0.45, -0.52));
     cone.closeSubpath();
-    Ink(p, cone, QColor(60, 42, 84), f.len(0.015));
-    InkRect(p, QRectF(f.at(-0.45, -0.66), f.at(0.45, -0.54)), QColor(150, 90, 190), f.len(0.01));
+    ink(p, cone, QColor(60, 42, 84), f.len(0.015));
+    inkRect(p, QRectF(f.at(-0.45, -0.66), f.at(0.45, -0.54)), QColor(150, 90, 190), f.len(0.01));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(250, 210, 90));
-    p.drawPath(Star(f.x(0.12), f.y(-0.6), f.len(0.08), f.len(0.035), 5));
+    p.drawPath(star(f.x(0.12), f.y(-0.6), f.len(0.08), f.len(0.035), 5));
 }
 
 } // namespace
 
-QColor SkinColour() {
+QColor skinColour() {
     return {253, 230, 214};
 }
 
-void DrawFigure(QPainter& painter, const Look& look, const Pose& pose) {
+void drawFigure(QPainter& painter, const Look& look, const Pose& pose) {
     painter.save();
-    const Frame f = FrameOf(pose);
-    DrawAccessoryBehind(painter, look, f);
-    DrawBackHair(painter, look, f);
-    DrawBody(painter, look, pose, f);
-    DrawFace(painter, look, pose, f);
-    DrawFrontHair(painter, look, f);
-    DrawRaisedArms(painter, look, pose, f);
-    DrawBrows(painter, look, pose, f);
+    const Frame f = frameOf(pose);
+    drawAccessoryBehind(painter, look, f);
+    drawBackHair(painter, look, f);
+    drawBody(painter, look, pose, f);
+    drawFace(painter, look, pose, f);
+    drawFrontHair(painter, look, f);
+    drawRaisedArms(painter, look, pose, f);
+    drawBrows(painter, look, pose, f);
     if (look.accessory == Accessory::Clip)
-        DrawAhoge(painter, look, f);
-    DrawAccessoryFront(painter, look, f, kShoulder);
+        drawAhoge(painter, look, f);
+    drawAccessoryFront(painter, look, f, kShoulder);
     if (pose.outfit == Outfit::Witch)
-        DrawWitchHat(painter, f);
+        drawWitchHat(painter, f);
     painter.restore();
 }
 
-void DrawOpenMouth(QPainter& painter, const Pose& pose) {
+void drawOpenMouth(QPainter& painter, const Pose& pose) {
     painter.save();
-    const Frame f = FrameOf(pose);
+    const Frame f = frameOf(pose);
     const QPointF m = pose.mouth;
     // Skin over the closed mouth, then the open one.
     painter.setPen(Qt::NoPen);
-    painter.setBrush(SkinColour());
+    painter.setBrush(skinColour());
     painter.drawEllipse(m, f.len(0.095), f.len(0.045));
     QPainterPath mouth;
     mouth.moveTo(m.x() - f.len(0.05), m.y() - f.len(0.018));
     mouth.quadTo(m.x(), m.y() - f.len(0.03), m.x() + f.len(0.05), m.y() - f.len(0.018));
     mouth.cubicTo(m.x() + f.len(0.04), m.y() + f.len(0.05), m.x() - f.len(0.04),
                   m.y() + f.len(0.05), m.x() - f.len(0.05), m.y() - f.len(0.018));
-    Ink(painter, mouth, QBrush(QColor(150, 45, 60)), QColor(110, 40, 50), f.len(0.012));
+    ink(painter, mouth, QBrush(QColor(150, 45, 60)), QColor(110, 40, 50), f.len(0.012));
     painter.save();
     painter.setClipPath(mouth);
     painter.setPen(Qt::NoPen);
@@ -1049,26 +1049,26 @@ void DrawOpenMouth(QPainter& painter, const Pose& pose) {
     painter.restore();
 }
 
-void DrawJoyfulFace(QPainter& painter, const Look& look, const Pose& pose) {
+void drawJoyfulFace(QPainter& painter, const Look& look, const Pose& pose) {
     painter.save();
-    const Frame f = FrameOf(pose);
+    const Frame f = frameOf(pose);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(SkinColour());
+    painter.setBrush(skinColour());
     for (double side : {-1.0, 1.0})
         painter.drawEllipse(f.at(side * 0.215, 0.06), f.len(0.165), f.len(0.15));
     for (double side : {-1.0, 1.0})
-        DrawClosedEye(painter, look, f, side);
-    DrawBlush(painter, f, 1.3);
-    DrawMarks(painter, look, f);
+        drawClosedEye(painter, look, f, side);
+    drawBlush(painter, f, 1.3);
+    drawMarks(painter, look, f);
     // The fringe, the brows and what sits on them go back over the patches, exactly as on
     // the body.
-    DrawFrontHair(painter, look, f);
-    DrawBrows(painter, look, pose, f);
+    drawFrontHair(painter, look, f);
+    drawBrows(painter, look, pose, f);
     if (look.accessory == Accessory::Clip)
-        DrawAhoge(painter, look, f);
+        drawAhoge(painter, look, f);
     if (look.accessory == Accessory::Glasses || look.accessory == Accessory::Clip ||
         look.accessory == Accessory::Flower)
-        DrawAccessoryFront(painter, look, f, kShoulder);
+        drawAccessoryFront(painter, look, f, kShoulder);
     painter.restore();
 }
 

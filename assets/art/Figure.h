@@ -54,12 +54,12 @@ struct Pose {
 };
 
 // The whole figure down to the bottom of the painter's canvas.
-void DrawFigure(QPainter& painter, const Look& look, const Pose& pose);
+void drawFigure(QPainter& painter, const Look& look, const Pose& pose);
 // The talking overlay: the open mouth over the closed one.
-void DrawOpenMouth(QPainter& painter, const Pose& pose);
+void drawOpenMouth(QPainter& painter, const Pose& pose);
 // An expression overlay: eyes closed in a smile and a warm blush.
-void DrawJoyfulFace(QPainter& painter, const Look& look, const Pose& pose);
+void drawJoyfulFace(QPainter& painter, const Look& look, const Pose& pose);
 
-QColor SkinColour();
+QColor skinColour();
 
 } // namespace art

@@ -11,39 +11,39 @@ class QPainter;
 // is drawn to fill the size it is asked for.
 namespace art {
 
-QImage DiceFace(QSize size, int pips);
-QImage PhoneMark(QSize size);
-QImage Modifier(QSize size, const QString& label);
-QImage WorkPiece(QSize size, int frame);
+QImage diceFace(QSize size, int pips);
+QImage phoneMark(QSize size);
+QImage modifier(QSize size, const QString& label);
+QImage workPiece(QSize size, int frame);
 // A board piece: a small walking figure; frame 1 and 2 swing the legs.
-QImage Piece(QSize size, Member member, int frame);
-QImage ClapIcon(QSize size);
-QImage TambourineIcon(QSize size);
-QImage ShoutIcon(QSize size);
+QImage piece(QSize size, Member member, int frame);
+QImage clapIcon(QSize size);
+QImage tambourineIcon(QSize size);
+QImage shoutIcon(QSize size);
 // The player's two open hands, seen from below, that toss the volleyball.
-QImage TossingHand(QSize size);
+QImage tossingHand(QSize size);
 enum class Drink { None, Beer, Glass, Cocktail };
 // Head and shoulders; with a drink raised in her hand at the bar.
-QImage Portrait(QSize size, Member member, Outfit outfit, Drink drink = Drink::None);
+QImage portrait(QSize size, Member member, Outfit outfit, Drink drink = Drink::None);
 // The same drawing on any painter, such as one that writes SVG.
-void PaintPortrait(QPainter& painter, QSizeF size, Member member, Outfit outfit,
+void paintPortrait(QPainter& painter, QSizeF size, Member member, Outfit outfit,
                    Drink drink = Drink::None);
-QImage FullFigure(QSize size, Member member, Outfit outfit, bool armsUp);
-QImage Witch(QSize size);
-QImage TrainYou(QSize size);
+QImage fullFigure(QSize size, Member member, Outfit outfit, bool armsUp);
+QImage witch(QSize size);
+QImage trainYou(QSize size);
 // The time recorder of the save prompt: 1 resting, 2 punching a card, 3 the rare frame.
-QImage TimeRecorder(QSize size, int frame, int transparentRight);
-QImage TimeCardStrip(QSize size);
+QImage timeRecorder(QSize size, int frame, int transparentRight);
+QImage timeCardStrip(QSize size);
 // The board game's clear picture: the partner jumping for joy under an empty banner; the
 // announced one has the banner filled in and her eyes smiling shut, and is cut to the height
 // asked for, so that it lies exactly over the top part of the first.
-QImage ClearPicture(QSize size, bool announced);
+QImage clearPicture(QSize size, bool announced);
 // The settings window's backdrop: the company on the left, a light panel for the fields.
-QImage SettingsBackdrop(QSize size);
-QImage Bouquet(QSize size);
+QImage settingsBackdrop(QSize size);
+QImage bouquet(QSize size);
 // The partner, full length, bowing with a bouquet in her hands.
-QImage PartnerWithBouquet(QSize size);
+QImage partnerWithBouquet(QSize size);
 // A neat card showing the words of a picture nobody has drawn yet.
-QImage WordCard(QSize size, const QString& words);
+QImage wordCard(QSize size, const QString& words);
 
 } // namespace art

@@ -8,50 +8,50 @@
 namespace art {
 
 namespace {
-int drawingScale = 1;
+int scaleInUse = 1;
 } // namespace
 
-void SetDrawingScale(int scale) {
-    drawingScale = scale;
+void setDrawingScale(int scale) {
+    scaleInUse = scale;
 }
 
-int DrawingScale() {
-    return drawingScale;
+int drawingScale() {
+    return scaleInUse;
 }
 
-QImage Canvas(int width, int height) {
-    QImage image(width * drawingScale, height * drawingScale, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(drawingScale);
+QImage canvas(int width, int height) {
+    QImage image(width * scaleInUse, height * scaleInUse, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scaleInUse);
     image.fill(Qt::transparent);
     return image;
 }
 
-void Prepare(QPainter& painter) {
+void prepare(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::TextAntialiasing);
 }
 
-QColor Mix(const QColor& a, const QColor& b, double amountOfB) {
+QColor mix(const QColor& a, const QColor& b, double amountOfB) {
     const double k = amountOfB;
     return QColor::fromRgbF(
         a.redF() * (1 - k) + b.redF() * k, a.greenF() * (1 - k) + b.greenF() * k,
         a.blueF() * (1 - k) + b.blueF() * k, a.alphaF() * (1 - k) + b.alphaF() * k);
 }
 
-QColor Darker(const QColor& colour, double amount) {
-    return Mix(colour, QColor(40, 20, 30), amount);
+QColor darker(const QColor& colour, double amount) {
+    return mix(colour, QColor(40, 20, 30), amount);
 }
 
-QColor Lighter(const QColor& colour, double amount) {
-    return Mix(colour, Qt::white, amount);
+QColor lighter(const QColor& colour, double amount) {
+    return mix(colour, Qt::white, amount);
 }
 
-void Ink(QPainter& painter, const QPainterPath& path, const QColor& fill, double lineWidth) {
-    Ink(painter, path, QBrush(fill), Darker(fill, 0.55), lineWidth);
+void ink(QPainter& painter, const QPainterPath& path, const QColor& fill, double lineWidth) {
+    ink(painter, path, QBrush(fill), darker(fill, 0.55), lineWidth);
 }
 
-void Ink(QPainter& painter, const QPainterPath& path, const QBrush& fill, const QColor& line,
+void ink(QPainter& painter, const QPainterPath& path, const QBrush& fill, const QColor& line,
          double lineWidth) {
     painter.setBrush(fill);
     if (lineWidth > 0)
@@ -61,31 +61,31 @@ void Ink(QPainter& painter, const QPainterPath& path, const QBrush& fill, const 
     painter.drawPath(path);
 }
 
-void InkRect(QPainter& painter, const QRectF& rect, const QColor& fill, double lineWidth) {
+void inkRect(QPainter& painter, const QRectF& rect, const QColor& fill, double lineWidth) {
     QPainterPath path;
     path.addRect(rect);
-    Ink(painter, path, fill, lineWidth);
+    ink(painter, path, fill, lineWidth);
 }
 
-void InkRect(QPainter& painter, const QRectF& rect, const QBrush& fill, const QColor& line,
+void inkRect(QPainter& painter, const QRectF& rect, const QBrush& fill, const QColor& line,
              double lineWidth) {
     QPainterPath path;
     path.addRect(rect);
-    Ink(painter, path, fill, line, lineWidth);
+    ink(painter, path, fill, line, lineWidth);
 }
 
-QLinearGradient Vertical(double top, double bottom, const QColor& upper, const QColor& lower) {
+QLinearGradient vertical(double top, double bottom, const QColor& upper, const QColor& lower) {
     QLinearGradient gradient(0, top, 0, bottom);
     gradient.setColorAt(0, upper);
     gradient.setColorAt(1, lower);
     return gradient;
 }
 
-bool HasGothicFace() {
+bool hasGothicFace() {
     return QFontDatabase::hasFamily(kGothicFace);
 }
 
-static QFont GothicFont(double pixelSize, bool bold) {
+static QFont gothicFont(double pixelSize, bool bold) {
     QFont font(kGothicFace);
     font.setPixelSize(qMax(1, qRound(pixelSize)));
     font.setBold(bold);
@@ -93,16 +93,16 @@ static QFont GothicFont(double pixelSize, bool bold) {
     return font;
 }
 
-void Caption(QPainter& painter, const QRectF& box, const QString& text, double pixelSize,
+void caption(QPainter& painter, const QRectF& box, const QString& text, double pixelSize,
              const QColor& colour, bool bold) {
-    painter.setFont(GothicFont(pixelSize, bold));
+    painter.setFont(gothicFont(pixelSize, bold));
     painter.setPen(colour);
     painter.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, text);
 }
 
-void OutlinedCaption(QPainter& painter, const QRectF& box, const QString& text, double pixelSize,
+void outlinedCaption(QPainter& painter, const QRectF& box, const QString& text, double pixelSize,
                      const QColor& fill, const QColor& outline, double outlineWidth) {
-    const QFont font = GothicFont(pixelSize, true);
+    const QFont font = gothicFont(pixelSize, true);
     const QFontMetricsF metrics(font);
     QPainterPath path;
     const QStringList lines = text.split(QLatin1Char('\n'));
@@ -121,7 +121,7 @@ void OutlinedCaption(QPainter& painter, const QRectF& box, const QString& text, 
     painter.drawPath(path);
 }
 
-QPainterPath Star(double x, double y, double outerRadius, double innerRadius, int points) {
+QPainterPath star(double x, double y, double outerRadius, double innerRadius, int points) {
     QPainterPath path;
     for (int i = 0; i < points * 2; ++i) {
         const double radius = (i % 2 == 0) ? outerRadius : innerRadius;

@@ -22,7 +22,7 @@ struct Stage {
 };
 
 // The scenes as the chapters set them up, with every talking overlay shown open.
-const std::vector<Stage>& Stages() {
+const std::vector<Stage>& stages() {
     static const std::vector<Stage> stages = {
         {"jimusitu", {{"kona_1", 3000, 0}, {"kona1_m", 3000, 1830}}},
         {"jimusitu", {{"kona_1", 3000, 0}, {"kona_1b", 3000, 0}, {"kona1_m", 3000, 1830}}},
@@ -62,14 +62,14 @@ const std::vector<Stage>& Stages() {
     return stages;
 }
 
-QImage Grid(const std::vector<std::pair<QString, QImage>>& cells, QSize cell, int columns) {
+QImage grid(const std::vector<std::pair<QString, QImage>>& cells, QSize cell, int columns) {
     const int rows = int((cells.size() + columns - 1) / columns);
     const int labelHeight = 16;
     QImage sheet(columns * (cell.width() + 8), rows * (cell.height() + labelHeight + 8),
                  QImage::Format_ARGB32_Premultiplied);
     sheet.fill(QColor(120, 130, 160));
     QPainter p(&sheet);
-    Prepare(p);
+    prepare(p);
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const QPoint corner(int(i % columns) * (cell.width() + 8) + 4,
                             int(i / columns) * (cell.height() + labelHeight + 8) + 4);
@@ -86,53 +86,53 @@ QImage Grid(const std::vector<std::pair<QString, QImage>>& cells, QSize cell, in
                     QRect(corner + QPoint(x, y), QSize(8, 8)).intersected(QRect(corner, fitted)),
                     ((x + y) / 8) % 2 ? QColor(200, 200, 200) : QColor(240, 240, 240));
         p.drawImage(QRect(corner, fitted), image);
-        Caption(p, QRectF(corner.x(), corner.y() + cell.height(), cell.width(), labelHeight),
+        caption(p, QRectF(corner.x(), corner.y() + cell.height(), cell.width(), labelHeight),
                 cells[i].first, 11, Qt::white, false);
     }
     return sheet;
 }
 
 // A face without the colours of her hair and eyes: the shapes alone must tell who she is.
-QImage FaceCrop(Member member) {
+QImage faceCrop(Member member) {
     QImage face(200, 200, QImage::Format_ARGB32_Premultiplied);
     face.fill(QColor(235, 235, 235));
     QPainter p(&face);
-    Prepare(p);
-    Pose pose = AtWork(member, QPointF(100, 128), 130);
-    DrawFigure(p, LookOf(member), pose);
+    prepare(p);
+    Pose pose = atWork(member, QPointF(100, 128), 130);
+    drawFigure(p, lookOf(member), pose);
     p.end();
     return face.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_ARGB32);
 }
 
 } // namespace
 
-QImage FaceSheet() {
+QImage faceSheet() {
     std::vector<std::pair<QString, QImage>> cells;
     static const char* const names[] = {"Shiho", "Sumire", "Mako", "Coco",
                                         "Naho",  "Shio",   "Hojo", "Kona"};
     for (int heroine = 1; heroine <= 8; ++heroine) {
         const auto member = static_cast<Member>(heroine);
         cells.emplace_back(QString::fromLatin1(names[heroine - 1]),
-                           Portrait(QSize(200, 200), member, LookOf(member).work));
+                           portrait(QSize(200, 200), member, lookOf(member).work));
     }
     for (int heroine = 1; heroine <= 8; ++heroine)
         cells.emplace_back(QString::fromLatin1(names[heroine - 1]) + QStringLiteral(", shapes"),
-                           FaceCrop(static_cast<Member>(heroine)));
-    return Grid(cells, QSize(200, 200), 8);
+                           faceCrop(static_cast<Member>(heroine)));
+    return grid(cells, QSize(200, 200), 8);
 }
 
-QImage ContactSheet(const QHash<QString, QImage>& pictures) {
+QImage contactSheet(const QHash<QString, QImage>& pictures) {
     QStringList keys = pictures.keys();
     keys.sort();
     std::vector<std::pair<QString, QImage>> cells;
     for (const QString& key : keys)
         cells.emplace_back(key, pictures[key]);
-    return Grid(cells, QSize(160, 120), 12);
+    return grid(cells, QSize(160, 120), 12);
 }
 
-QImage Composites(const QHash<QString, QImage>& pictures) {
+QImage composites(const QHash<QString, QImage>& pictures) {
     std::vector<std::pair<QString, QImage>> cells;
-    for (const Stage& stage : Stages()) {
+    for (const Stage& stage : stages()) {
         QImage scene = pictures.value(QString::fromLatin1(stage.background)).copy();
         QPainter p(&scene);
         QString label = QString::fromLatin1(stage.background);
@@ -144,7 +144,7 @@ QImage Composites(const QHash<QString, QImage>& pictures) {
         p.end();
         cells.emplace_back(label, scene);
     }
-    return Grid(cells, QSize(480, 360), 4);
+    return grid(cells, QSize(480, 360), 4);
 }
 
 } // namespace art

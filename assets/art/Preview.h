@@ -9,8 +9,8 @@
 // heroines' faces side by side, in colour and as shapes alone.
 namespace art {
 
-QImage ContactSheet(const QHash<QString, QImage>& pictures);
-QImage Composites(const QHash<QString, QImage>& pictures);
-QImage FaceSheet();
+QImage contactSheet(const QHash<QString, QImage>& pictures);
+QImage composites(const QHash<QString, QImage>& pictures);
+QImage faceSheet();
 
 } // namespace art

@@ -9,17 +9,17 @@
 namespace art {
 
 // The bar's wooden table, as in the bar background.
-void BarTable(QPainter& painter, const QRectF& area);
+void barTable(QPainter& painter, const QRectF& area);
 // The partner's hands around a glass on the bar table; the picture starts at its position.
-QImage HandsWithGlass(QPointF at, double centreX, double tableTop);
+QImage handsWithGlass(QPointF at, double centreX, double tableTop);
 // Speed lines and a big sound word for the partner bursting into the room.
-QImage BurstingIn(QPointF at);
-QImage Volleyball(int size);
+QImage burstingIn(QPointF at);
+QImage volleyball(int size);
 // A dreamy thought bubble with the heroine in it.
-QImage DaydreamOf(Member heroine);
+QImage daydreamOf(Member heroine);
 // The robot president, placed by the centre of his mouth grille.
-QImage PresidentRobot(QPointF at, QPointF mouth);
-QImage PresidentRobotTalking(QPointF at, QPointF mouth);
-QImage TheEnd();
+QImage presidentRobot(QPointF at, QPointF mouth);
+QImage presidentRobotTalking(QPointF at, QPointF mouth);
+QImage theEnd();
 
 } // namespace art

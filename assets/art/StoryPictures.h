@@ -10,6 +10,6 @@ namespace art {
 using PictureSink = std::function<void(const QString& key, const QImage& image)>;
 
 // Every picture file of the story: backgrounds, sprites with their overlays, effects.
-void MakeStoryPictures(const PictureSink& sink);
+void makeStoryPictures(const PictureSink& sink);
 
 } // namespace art

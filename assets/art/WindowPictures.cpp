@@ -11,7 +11,7 @@
 
 namespace art {
 
-std::vector<BuiltInRequest> ReadManifest(const QString& path, QString* error) {
+std::vector<BuiltInRequest> readManifest(const QString& path, QString* error) {
     std::vector<BuiltInRequest> requests;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -57,14 +57,14 @@ struct Words {
 };
 
 // The last digit of the name: which frame or which one of a series it is.
-int FrameOf(const QString& name) {
+int frameOf(const QString& name) {
     for (int i = name.size() - 1; i >= 0; --i)
         if (name[i].isDigit())
             return name[i].digitValue();
     return 0;
 }
 
-std::optional<Member> MemberIn(const Words& w) {
+std::optional<Member> memberIn(const Words& w) {
     static const QRegularExpression playerToken(QStringLiteral(R"((^|_)me(\d|_|$))"));
     if (w.any("shiho", "志保", "人事", "personnel"))
         return Member::Shiho;
@@ -89,24 +89,24 @@ std::optional<Member> MemberIn(const Words& w) {
     return std::nullopt;
 }
 
-QImage Scaled(const QImage& image, QSize size) {
+QImage scaled(const QImage& image, QSize size) {
     if (image.size() == size)
         return image;
     return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-std::optional<int> PipsIn(const Words& w) {
+std::optional<int> pipsIn(const Words& w) {
     static const QRegularExpression pips(QStringLiteral(R"((\d)\s*pips?)"));
     const QRegularExpressionMatch match = pips.match(w.all);
     if (match.hasMatch())
         return match.captured(1).toInt();
-    const int frame = FrameOf(w.name);
+    const int frame = frameOf(w.name);
     if (frame >= 1 && frame <= 6)
         return frame;
     return std::nullopt;
 }
 
-QString ModifierLabel(const Words& w) {
+QString modifierLabel(const Words& w) {
     if (w.any("+1", "plus1", "plus 1", "plusone"))
         return QStringLiteral("+1");
     if (w.any("+2", "plus2", "plus 2", "plustwo"))
@@ -116,47 +116,47 @@ QString ModifierLabel(const Words& w) {
     return {};
 }
 
-std::optional<QImage> Icon(const Words& w, QSize size) {
+std::optional<QImage> icon(const Words& w, QSize size) {
     if (w.any("phone", "電話"))
-        return PhoneMark(size);
+        return phoneMark(size);
     if (w.any("dice", "die ", "サイコロ", "ダイス")) {
         if (w.any("modifier", "bonus"))
-            return Modifier(size, ModifierLabel(w));
-        if (const std::optional<int> pips = PipsIn(w))
-            return DiceFace(size, *pips);
+            return modifier(size, modifierLabel(w));
+        if (const std::optional<int> pips = pipsIn(w))
+            return diceFace(size, *pips);
     }
     if (w.any("modifier", "+1", "+2", "×2", "no modifier"))
-        return Modifier(size, ModifierLabel(w));
+        return modifier(size, modifierLabel(w));
     if (w.any("clap", "手拍子", "拍手"))
-        return ClapIcon(size);
+        return clapIcon(size);
     if (w.any("tambourine", "タンバリン"))
-        return TambourineIcon(size);
+        return tambourineIcon(size);
     if (w.any("shout", "掛け声", "叫"))
-        return ShoutIcon(size);
+        return shoutIcon(size);
     return std::nullopt;
 }
 
 // 1 resting, 2 punching the card, 3 the rare frame: by the words, else by the number.
-int TimeRecorderFrame(const Words& w) {
+int timeRecorderFrame(const Words& w) {
     if (w.has("rare"))
         return 3;
     if (w.any("alternate", "punch"))
         return 2;
     if (w.has("rest"))
         return 1;
-    const int frame = FrameOf(w.name);
+    const int frame = frameOf(w.name);
     return frame >= 1 && frame <= 3 ? frame : frame + 1;
 }
 
 // Pixels to leave transparent at the right, where a window's controls overlap the picture.
-int TransparentMargin(const Words& w) {
+int transparentMargin(const Words& w) {
     static const QRegularExpression margin(QStringLiteral(R"(rightmost (\d+) pixels)"));
     const QRegularExpressionMatch match = margin.match(w.all);
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
 // The volleyball colleagues as their descriptions ask, else the three rooftop heroines.
-Member ColleagueOf(const Words& w) {
+Member colleagueOf(const Words& w) {
     if (w.any("older", "glasses"))
         return Member::Boss;
     if (w.has("woman"))
@@ -164,96 +164,96 @@ Member ColleagueOf(const Words& w) {
     if (w.has(" man"))
         return Member::Player;
     const Member circle[] = {Member::Sumire, Member::Shiho, Member::Mako};
-    return circle[(FrameOf(w.name) + 2) % 3];
+    return circle[(frameOf(w.name) + 2) % 3];
 }
 
 // Pictures whose own words say what they are, even when they show one of the cast.
-std::optional<QImage> Special(const Words& w, QSize size) {
+std::optional<QImage> special(const Words& w, QSize size) {
     if (w.name.contains(QStringLiteral("setting")) || w.name.contains(QStringLiteral("setprop")))
-        return SettingsBackdrop(size);
+        return settingsBackdrop(size);
     if (w.any("witch", "魔女"))
-        return Witch(size);
+        return witch(size);
     static const QRegularExpression you(QStringLiteral(R"(\byou\b)"));
     if (w.any("train", "電車") || you.match(w.all).hasMatch())
-        return TrainYou(size);
+        return trainYou(size);
     if (w.any("timecard", "time-card", "time card", "タイムカード", "recorder")) {
         static const QRegularExpression strip(QStringLiteral("deco|strip|stamp"));
         if (strip.match(w.name).hasMatch() || size.width() != size.height())
-            return TimeCardStrip(size);
-        return TimeRecorder(size, TimeRecorderFrame(w), TransparentMargin(w));
+            return timeCardStrip(size);
+        return timeRecorder(size, timeRecorderFrame(w), transparentMargin(w));
     }
     if (w.any("clear", "クリア"))
-        return ClearPicture(size, size.height() < size.width() * 0.6);
+        return clearPicture(size, size.height() < size.width() * 0.6);
     // Ball and hand by their names: descriptions mention ball games and handwriting too.
     if (w.name.contains(QStringLiteral("ball")) && size.width() == size.height())
-        return Volleyball(size.width());
+        return volleyball(size.width());
     if (w.name.contains(QStringLiteral("hand")) && size.width() > size.height())
-        return TossingHand(size);
+        return tossingHand(size);
     if (w.any("bouquet", "花束"))
-        return PartnerWithBouquet(size);
+        return partnerWithBouquet(size);
     return std::nullopt;
 }
 
-std::optional<QImage> Scenery(const Words& w, QSize size) {
+std::optional<QImage> scenery(const Words& w, QSize size) {
     if (w.any("karaoke", "カラオケ"))
-        return Scaled(KaraokeRoom(), size);
+        return scaled(karaokeRoom(), size);
     if (w.any("yamate", "word-chain", "word chain", "wordchain", "山手線"))
-        return Scaled(PartyRoom(), size);
+        return scaled(partyRoom(), size);
     if (w.any("deco", "飾り"))
-        return Bouquet(size);
+        return bouquet(size);
     if (w.any("office", "事務所"))
-        return Scaled(Office(), size);
+        return scaled(office(), size);
     return std::nullopt;
 }
 
-std::optional<QImage> Cast(const Words& w, QSize size) {
+std::optional<QImage> cast(const Words& w, QSize size) {
     if (w.any("colleague")) {
         const Outfit outfit = w.any("shirt", "sleeve")   ? Outfit::Blouse
                               : w.any("uniform", "vest") ? Outfit::Vest
                                                          : Outfit::Sport;
-        return FullFigure(size, ColleagueOf(w), outfit, true);
+        return fullFigure(size, colleagueOf(w), outfit, true);
     }
-    const std::optional<Member> member = MemberIn(w);
+    const std::optional<Member> member = memberIn(w);
     if (!member && w.any("piece", "work")) {
         if (w.has("piece") && !w.has("work"))
-            return Piece(size, Member::Player, FrameOf(w.name));
-        return WorkPiece(size, FrameOf(w.name) % 2);
+            return piece(size, Member::Player, frameOf(w.name));
+        return workPiece(size, frameOf(w.name) % 2);
     }
     if (!member)
         return std::nullopt;
     if (size.width() <= 24)
-        return Piece(size, *member, FrameOf(w.name));
+        return piece(size, *member, frameOf(w.name));
     const Outfit outfit = w.any("volley", "バレー")                          ? Outfit::Sport
                           : w.any("bar", "party", "yamate", "word", "drink") ? Outfit::Casual
-                                                                             : LookOf(*member).work;
+                                                                             : lookOf(*member).work;
     if (size.height() >= 2 * size.width())
-        return FullFigure(size, *member, outfit, false);
+        return fullFigure(size, *member, outfit, false);
     const Drink drink = w.any("beer", "mug") ? Drink::Beer
                         : w.has("cocktail")  ? Drink::Cocktail
                         : QRegularExpression(QStringLiteral(R"(\bglass\b)")).match(w.all).hasMatch()
                             ? Drink::Glass
                             : Drink::None;
-    return Portrait(size, *member, outfit, drink);
+    return portrait(size, *member, outfit, drink);
 }
 
 } // namespace
 
-QImage DrawBuiltIn(const BuiltInRequest& request) {
+QImage drawBuiltIn(const BuiltInRequest& request) {
     const Words words{request.name.toLower(),
                       request.name.toLower() + QLatin1Char(' ') + request.description.toLower()};
     QImage image;
-    if (std::optional<QImage> icon = Icon(words, request.size))
-        image = *icon;
-    else if (std::optional<QImage> special = Special(words, request.size))
-        image = *special;
-    else if (std::optional<QImage> figure = Cast(words, request.size))
+    if (std::optional<QImage> drawn = icon(words, request.size))
+        image = *drawn;
+    else if (std::optional<QImage> drawn = special(words, request.size))
+        image = *drawn;
+    else if (std::optional<QImage> figure = cast(words, request.size))
         image = *figure;
-    else if (std::optional<QImage> scene = Scenery(words, request.size))
+    else if (std::optional<QImage> scene = scenery(words, request.size))
         image = *scene;
     else
-        image = WordCard(request.size,
+        image = wordCard(request.size,
                          request.description.isEmpty() ? request.name : request.description);
-    return Scaled(image, request.size);
+    return scaled(image, request.size);
 }
 
 } // namespace art

@@ -16,11 +16,11 @@ struct BuiltInRequest {
 
 // Reads "<name> <width>x<height> <what it shows>" lines; blank lines and lines starting with
 // '#' are skipped. A malformed line is reported in the error text and skipped.
-std::vector<BuiltInRequest> ReadManifest(const QString& path, QString* error);
+std::vector<BuiltInRequest> readManifest(const QString& path, QString* error);
 
 // The picture for a request, at exactly the requested size. Names the generator knows get
 // their own drawing; any other name gets a picture chosen from the words of its name and
 // description.
-QImage DrawBuiltIn(const BuiltInRequest& request);
+QImage drawBuiltIn(const BuiltInRequest& request);
 
 } // namespace art

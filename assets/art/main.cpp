@@ -22,26 +22,26 @@
 
 namespace {
 
-bool Save(const QImage& image, const QString& path) {
+bool save(const QImage& image, const QString& path) {
     if (image.save(path, "PNG"))
         return true;
     std::fprintf(stderr, "qvn_artgen: cannot write %s\n", qPrintable(path));
     return false;
 }
 
-bool MakeBuiltIns(const QDir& directory, const QStringList& manifests,
+bool makeBuiltIns(const QDir& directory, const QStringList& manifests,
                   QHash<QString, QImage>& made) {
     QString problems;
     QSet<QString> done;
     bool ok = true;
     for (const QString& manifest : manifests) {
-        for (const art::BuiltInRequest& request : art::ReadManifest(manifest, &problems)) {
+        for (const art::BuiltInRequest& request : art::readManifest(manifest, &problems)) {
             if (done.contains(request.name))
                 continue;
             done.insert(request.name);
-            const QImage image = art::DrawBuiltIn(request);
+            const QImage image = art::drawBuiltIn(request);
             made.insert(QStringLiteral(":") + request.name, image);
-            ok = Save(image, directory.filePath(request.name + ".png")) && ok;
+            ok = save(image, directory.filePath(request.name + ".png")) && ok;
         }
     }
     if (!problems.isEmpty())
@@ -55,7 +55,7 @@ int main(int argc, char* argv[]) {
     // Text is drawn with the system's fonts; no display is needed.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    if (!art::HasGothicFace()) {
+    if (!art::hasGothicFace()) {
         std::fprintf(stderr,
                      "qvn_artgen: the font %s is not installed; the pictures' text is drawn "
                      "with it. Install it (Debian: fonts-ipafont-gothic) and build again.\n",
@@ -75,30 +75,30 @@ int main(int argc, char* argv[]) {
 
     bool ok = true;
     QHash<QString, QImage> made;
-    art::MakeStoryPictures([&](const QString& key, const QImage& image) {
+    art::makeStoryPictures([&](const QString& key, const QImage& image) {
         made.insert(key, image);
-        ok = Save(image, gameData.filePath(key + ".p42")) && ok;
+        ok = save(image, gameData.filePath(key + ".p42")) && ok;
     });
-    const QImage composites = art::Composites(made);
+    const QImage composites = art::composites(made);
     // The same pictures drawn for windows at twice and three times their size.
     for (const int scale : {2, 3}) {
-        art::SetDrawingScale(scale);
-        art::MakeStoryPictures([&](const QString& key, const QImage& image) {
+        art::setDrawingScale(scale);
+        art::makeStoryPictures([&](const QString& key, const QImage& image) {
             const QString name = key + QStringLiteral("@%1x.p42").arg(scale);
             if (image.size() != made.value(key).size() * scale) {
                 std::fprintf(stderr, "qvn_artgen: %s is not drawn at %dx\n", qPrintable(name),
                              scale);
                 ok = false;
             }
-            ok = Save(image, gameData.filePath(name)) && ok;
+            ok = save(image, gameData.filePath(name)) && ok;
         });
     }
-    art::SetDrawingScale(1);
-    ok = MakeBuiltIns(builtIn, arguments.mid(4), made) && ok;
-    ok = art::SaveDesktopIcons(arguments[3]) && ok;
+    art::setDrawingScale(1);
+    ok = makeBuiltIns(builtIn, arguments.mid(4), made) && ok;
+    ok = art::saveDesktopIcons(arguments[3]) && ok;
     const QDir proofs = QFileInfo(arguments[3]).dir();
-    ok = Save(art::ContactSheet(made), proofs.filePath(QStringLiteral("contact-sheet.png"))) && ok;
-    ok = Save(composites, proofs.filePath(QStringLiteral("composites.png"))) && ok;
-    ok = Save(art::FaceSheet(), proofs.filePath(QStringLiteral("faces.png"))) && ok;
+    ok = save(art::contactSheet(made), proofs.filePath(QStringLiteral("contact-sheet.png"))) && ok;
+    ok = save(composites, proofs.filePath(QStringLiteral("composites.png"))) && ok;
+    ok = save(art::faceSheet(), proofs.filePath(QStringLiteral("faces.png"))) && ok;
     return ok ? 0 : 1;
 }

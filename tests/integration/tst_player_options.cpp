@@ -6,6 +6,7 @@
 #include "state/SettingsKeys.h"
 #include "support/FakeAudioEngine.h"
 #include "support/TestEnvironment.h"
+#include "support/Ticker.h"
 #include "ui/Backlog.h"
 #include "ui/ClickableLabel.h"
 #include "ui/FullScreen.h"
@@ -38,20 +39,6 @@ MainMessage& message() {
 MainPicture& stage() {
     return SharedForm<MainPicture>::get();
 }
-
-// Runs the action on every tick of a fast timer while the test's procedure runs.
-class Ticker : public QObject {
-public:
-    explicit Ticker(std::function<void()> action) : m_action(std::move(action)) {
-        m_timer.setInterval(1);
-        connect(&m_timer, &QTimer::timeout, this, [this] { m_action(); });
-        m_timer.start();
-    }
-
-private:
-    QTimer m_timer;
-    std::function<void()> m_action;
-};
 
 void sendWheel(QWidget& widget, int delta) {
     const QPointF at(widget.width() / 2.0, widget.height() / 2.0);

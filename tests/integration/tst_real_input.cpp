@@ -6,6 +6,7 @@
 #include "support/FakeAudioEngine.h"
 #include "support/PrivateDisplay.h"
 #include "support/TestEnvironment.h"
+#include "support/Ticker.h"
 #include "ui/ClickableLabel.h"
 #include "ui/Lines.h"
 #include "ui/MainMessage.h"
@@ -37,21 +38,12 @@ bool lineWaits() {
 }
 
 // Runs xdotool without waiting for it, so that its events arrive while the game runs on.
+// Real input arrives through the X server: look for its effect every few milliseconds.
+constexpr int kRealInputTickMs = 5;
+
 void xdotool(const QStringList& arguments) {
     QProcess::startDetached(QStringLiteral("xdotool"), arguments);
 }
-
-class Ticker : public QObject {
-public:
-    explicit Ticker(std::function<void()> action) : m_action(std::move(action)) {
-        connect(&m_timer, &QTimer::timeout, this, [this] { m_action(); });
-        m_timer.start(5);
-    }
-
-private:
-    QTimer m_timer;
-    std::function<void()> m_action;
-};
 
 } // namespace
 
@@ -103,12 +95,14 @@ void RealInputTest::heldCtrlSkipsAtAReadablePaceUntilReleased() {
         xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl")});
         sinceRelease.start();
     });
-    Ticker clicker([&] {
-        if (lineWaits() && sinceRelease.isValid() && sinceRelease.elapsed() > 700) {
-            lineWaitedAfterRelease = true;
-            QTest::mouseClick(message().Label1, Qt::LeftButton);
-        }
-    });
+    Ticker clicker(
+        [&] {
+            if (lineWaits() && sinceRelease.isValid() && sinceRelease.elapsed() > 700) {
+                lineWaitedAfterRelease = true;
+                QTest::mouseClick(message().Label1, Qt::LeftButton);
+            }
+        },
+        kRealInputTickMs);
     for (int line = 1; !lineWaitedAfterRelease; ++line) {
         if (line % 3 == 0)
             QVN::ShowSpeech(QStringLiteral("小夏"), QString(40, QChar(0x3042)));
@@ -135,21 +129,24 @@ void RealInputTest::aDoubleClickGoesOnOneLine() {
     const QPoint at = target.mapToGlobal(target.rect().center());
     bool doubleClicked = false;
     QElapsedTimer secondLineShown;
-    Ticker clicker([&] {
-        if (!lineWaits())
-            return;
-        if (!doubleClicked) {
-            doubleClicked = true;
-            xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
-                     QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
-                     QStringLiteral("--delay"), QStringLiteral("120"), QStringLiteral("1")});
-        } else if (message().Label1->text() == QStringLiteral("二")) {
-            if (!secondLineShown.isValid())
-                secondLineShown.start();
-            else if (secondLineShown.elapsed() > 800)
-                QTest::mouseClick(message().Label1, Qt::LeftButton);
-        }
-    });
+    Ticker clicker(
+        [&] {
+            if (!lineWaits())
+                return;
+            if (!doubleClicked) {
+                doubleClicked = true;
+                xdotool({QStringLiteral("mousemove"), QString::number(at.x()),
+                         QString::number(at.y()), QStringLiteral("click"),
+                         QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
+                         QStringLiteral("120"), QStringLiteral("1")});
+            } else if (message().Label1->text() == QStringLiteral("二")) {
+                if (!secondLineShown.isValid())
+                    secondLineShown.start();
+                else if (secondLineShown.elapsed() > 800)
+                    QTest::mouseClick(message().Label1, Qt::LeftButton);
+            }
+        },
+        kRealInputTickMs);
     QVN::ShowNarration(QStringLiteral("一"));
     QVN::ShowNarration(QStringLiteral("二"));
     QVERIFY2(secondLineShown.elapsed() > 800, "the second half of the double-click went on");

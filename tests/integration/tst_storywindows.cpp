@@ -7,6 +7,7 @@
 #include "support/FakeAudioEngine.h"
 #include "support/ScriptedPlayer.h"
 #include "support/TestEnvironment.h"
+#include "support/Ticker.h"
 #include "ui/ClickableLabel.h"
 #include "ui/HeldCtrl.h"
 #include "ui/ImageControl.h"
@@ -51,20 +52,6 @@ protected:
             ++shows;
         return false;
     }
-};
-
-// Runs the action on every tick of a fast timer while the test's procedure runs.
-class Ticker : public QObject {
-public:
-    explicit Ticker(std::function<void()> action) : m_action(std::move(action)) {
-        m_timer.setInterval(1);
-        connect(&m_timer, &QTimer::timeout, this, [this] { m_action(); });
-        m_timer.start();
-    }
-
-private:
-    QTimer m_timer;
-    std::function<void()> m_action;
 };
 
 bool lineWaits() {

@@ -17,7 +17,7 @@ const QString kAssistSection = QStringLiteral("BoardAssist");
 // two twenty-piece days need little; the forty-piece days with a boss of three or four steps
 // need a shorter pile, a later closing time and a slower boss.
 constexpr int kLevels = 3;
-constexpr std::array<std::array<BoardAssist, kLevels>, 5> kEasing{{
+constexpr std::array<std::array<BoardAssist, kLevels>, kStageCount> kEasing{{
     {{{4, 0, 0}, {8, 1, 0}, {10, 2, 0}}},
     {{{4, 0, 0}, {8, 1, 0}, {10, 2, 0}}},
     {{{8, 1, 0}, {14, 2, 1}, {20, 2, 1}}},
@@ -25,15 +25,7 @@ constexpr std::array<std::array<BoardAssist, kLevels>, 5> kEasing{{
     {{{10, 1, 1}, {16, 2, 2}, {20, 3, 2}}},
 }};
 
-// The stage as an index into the table, or -1 for a stage the table does not hold.
-int stageIndex(double stage) {
-    for (int index = 0; index < int(kEasing.size()); ++index)
-        if (stage == static_cast<double>(index))
-            return index;
-    return -1;
-}
-
-QString lostGamesKey(int index) {
+QString lostGamesKey(std::size_t index) {
     return QStringLiteral("LostGames%1").arg(index);
 }
 
@@ -47,32 +39,29 @@ QString fullWidthNumber(int number) {
 } // namespace
 
 BoardAssist assistFor(double stage, int lostGames) {
-    const int index = stageIndex(stage);
-    if (index < 0 || lostGames <= 0)
+    const std::optional<std::size_t> index = stageIndex(stage);
+    if (!index || lostGames <= 0)
         return {};
-    return kEasing[static_cast<std::size_t>(index)]
-                  [static_cast<std::size_t>(std::min(lostGames, kLevels) - 1)];
+    return kEasing[*index][static_cast<std::size_t>(std::min(lostGames, kLevels) - 1)];
 }
 
 int lostGamesAt(double stage) {
-    const int index = stageIndex(stage);
-    if (index < 0)
+    const std::optional<std::size_t> index = stageIndex(stage);
+    if (!index)
         return 0;
-    const QString stored = platform::getSetting(kSettingsApp, kAssistSection, lostGamesKey(index));
+    const QString stored = platform::getSetting(kSettingsApp, kAssistSection, lostGamesKey(*index));
     return std::clamp(stored.toInt(), 0, 99);
 }
 
 void recordLostGame(double stage) {
-    const int index = stageIndex(stage);
-    if (index >= 0)
-        platform::saveSetting(kSettingsApp, kAssistSection, lostGamesKey(index),
+    if (const std::optional<std::size_t> index = stageIndex(stage))
+        platform::saveSetting(kSettingsApp, kAssistSection, lostGamesKey(*index),
                               QString::number(std::min(lostGamesAt(stage) + 1, 99)));
 }
 
 void forgetLostGames(double stage) {
-    const int index = stageIndex(stage);
-    if (index >= 0)
-        platform::deleteSetting(kSettingsApp, kAssistSection, lostGamesKey(index));
+    if (const std::optional<std::size_t> index = stageIndex(stage))
+        platform::deleteSetting(kSettingsApp, kAssistSection, lostGamesKey(*index));
 }
 
 QString assistMessage(const BoardAssist& assist) {

@@ -38,17 +38,23 @@ template <class CountBand> int bestBand(int last, CountBand countBand) {
 
 } // namespace
 
+std::optional<std::size_t> stageIndex(double stage) {
+    for (std::size_t index = 0; index < kStageCount; ++index)
+        if (stage == static_cast<double>(index))
+            return index;
+    return std::nullopt;
+}
+
 std::optional<StageRow> stageRowFor(double stage) {
-    static const std::array<StageRow, 5> rows{{
+    static const std::array<StageRow, kStageCount> rows{{
         {QStringLiteral("係長"), 20, kClosed, kClosed},
         {QStringLiteral("課長"), 20, kOpen, kClosed},
         {QStringLiteral("部長"), 40, kOpen, kClosed},
         {QStringLiteral("取締役"), 40, kOpen, kOpen},
         {QStringLiteral("社長"), 40, kOpen, kOpen},
     }};
-    for (std::size_t row = 0; row < rows.size(); ++row)
-        if (stage == static_cast<double>(row))
-            return rows[row];
+    if (const std::optional<std::size_t> index = stageIndex(stage))
+        return rows[*index];
     return std::nullopt;
 }
 

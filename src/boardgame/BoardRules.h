@@ -3,6 +3,7 @@
 #include "state/GameState.h"
 
 #include <QString>
+#include <cstddef>
 #include <functional>
 #include <optional>
 
@@ -21,13 +22,23 @@ struct StageRow {
     Int16 friendSlot2;
 };
 
-// The row of a stage 0 to 4 (compared as a number, so 3.0 is stage 3); none outside that range.
+inline constexpr int kStageCount = 5;
+
+// A stage 0 to 4 as an index into the stage tables (compared as a number, so 3.0 is stage 3);
+// none for any other stage.
+std::optional<std::size_t> stageIndex(double stage);
+
+// The row of a stage 0 to 4; none outside that range.
 std::optional<StageRow> stageRowFor(double stage);
 
 // The board at the start of a game of this stage, without the window: the pieces at their
 // cells, no standing effects, the stage's row eased by the assist with its work laid, the clock
 // at 9:00. The tester's switch lays a single piece and puts the boss mid-board.
 void prepareBoard(double stage, bool testerSwitch, const BoardAssist& assist);
+
+// The boss's cell at the start of a game.
+inline constexpr Int16 kBossStartX = 0;
+inline constexpr Int16 kBossStartY = 5;
 
 // Directions as the arrows and the boss number them.
 enum Direction : Int16 { kUp = 1, kRight = 2, kDown = 3, kLeft = 4 };

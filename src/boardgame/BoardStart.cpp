@@ -14,8 +14,8 @@ void putPiecesAtTheirStart() {
     PartnerY = 9;
     PlayerX = 24;
     PlayerY = 0;
-    BossX = 0;
-    BossY = 5;
+    BossX = kBossStartX;
+    BossY = kBossStartY;
     PayrollEffect = kNoEffect;
     ActiveEffect = kNoEffect;
 }

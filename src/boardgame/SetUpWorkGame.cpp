@@ -36,7 +36,7 @@ void SetUpWorkGame() {
     PlacePlayer(PlayerX, PlayerY);
     // Drawn at his starting cell even when the tester's switch has moved him mid-board: the
     // next redraw shows him there.
-    PlaceBoss(0, 5);
+    PlaceBoss(kBossStartX, kBossStartY);
 
     WorkGame& window = workGameWindow();
     DrawWorkField();

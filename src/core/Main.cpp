@@ -91,10 +91,7 @@ bool acceptLaunchHandshake() {
     }
     tellDamagedStore(nullptr);
     deleteKey(Key::NXTCHK);
-    if (const platform::StoreProblem problem = platform::saveSettingsNow(kSettingsApp);
-        problem != platform::StoreProblem::None)
-        tellStoreProblem(nullptr, problem,
-                         QStringLiteral("このまま遊べますが、ゲームの記録は保存できません。"));
+    saveSettingsOrTell(QStringLiteral("このまま遊べますが、ゲームの記録は保存できません。"));
     return true;
 }
 

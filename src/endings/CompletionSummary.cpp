@@ -2,7 +2,6 @@
 
 #include "endings/EndMSG.h"
 #include "endings/Endings.h"
-#include "endings/StoryStage.h"
 #include "platform/Pacing.h"
 #include "scenario/Chapters.h"
 #include "ui/StoryWindows.h"

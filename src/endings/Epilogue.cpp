@@ -4,7 +4,6 @@
 #include "endings/StaffRoll.h"
 #include "endings/StoryStage.h"
 #include "platform/Pacing.h"
-#include "platform/SettingsStore.h"
 #include "settings/StoreNotices.h"
 #include "sound/TR_Midi.h"
 #include "state/SettingsKeys.h"
@@ -18,10 +17,7 @@ constexpr int kPauseMs = 50;
 
 void recordEnding() {
     recordEndingSeen(EndingHeroine);
-    if (const platform::StoreProblem problem = platform::saveSettingsNow(kSettingsApp);
-        problem != platform::StoreProblem::None)
-        tellStoreProblem(nullptr, problem,
-                         QStringLiteral("このエンディングを見た記録は保存されませんでした。"));
+    saveSettingsOrTell(QStringLiteral("このエンディングを見た記録は保存されませんでした。"));
 }
 
 void playClosingScene(const ClosingNames& names) {

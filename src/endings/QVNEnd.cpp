@@ -108,7 +108,6 @@ void QVNEnd::showScenePicture(const QString& key, int leftTwips, int topTwips) {
 
 void QVNEnd::Timer1_Timer() {
     m_sheetTopTwips -= kSheetStepTwips;
-    placeSheet();
     const QVN::Int16 tick = RollTicks;
     RollTicks = static_cast<QVN::Int16>(RollTicks + 1);
     if (tick == 299) {

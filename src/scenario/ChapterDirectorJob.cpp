@@ -67,7 +67,7 @@ void PlayChapterDirectorJob() {
     ShowNarration("社長直々の呼び出し。いったい何が待っているのだろう。");
     ShowPlayerLine("小夏も一緒なら心強いよ。");
 
-    showSprite(1, 3000, 0, "kona_1b");
+    showPartnerSmile();
     ShowSpeech(Konatsu, "ねえ、" + kun + "。……今夜って、あいてる？");
     ShowPlayerLine("今夜？　とくに予定はないけど。");
     ShowSpeech(

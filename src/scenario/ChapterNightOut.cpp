@@ -88,7 +88,7 @@ void thePresidentsRoom(const QString& kun) {
     ShowSpeech(Konatsu, "社長、いないのにお仕事だけ置いていったんだ……。");
     ShowPlayerLine("社長直々の課題、ってわけか。");
     if (EndingHeroine == 8) {
-        showSprite(1, 3000, 0, "kona_1b");
+        showPartnerSmile();
         ShowSpeech(Konatsu,
                    kun +
                        "のためなら、わたし、なんだってするよ。……ゆうべの言葉、うれしかったから。");

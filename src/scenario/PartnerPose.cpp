@@ -19,13 +19,17 @@ constexpr std::array<Pose, 3> kPoses{{
 
 } // namespace
 
+void showPartnerSmile() {
+    showSprite(1, 3000, 0, QStringLiteral("kona_1b"));
+}
+
 void ShowPartnerPose(Int16 pose) {
     if (pose < 1 || pose > 3)
         return;
     const Pose& chosen = kPoses[static_cast<std::size_t>(pose - 1)];
     showFigure(chosen.figure);
     if (chosen.smiling)
-        showSprite(1, 3000, 0, QStringLiteral("kona_1b"));
+        showPartnerSmile();
     else
         hideSprite(1);
 }

@@ -32,6 +32,9 @@ struct Figure {
 };
 void showFigure(const Figure& figure);
 
+// The smile over the partner's first pose, in the overlay slot.
+void showPartnerSmile();
+
 // Places the partner heroine in pose 1, 2 or 3: her figure, and in pose 3 her smile in slot 1
 // (the other poses hide slot 1). Other values change nothing.
 void ShowPartnerPose(Int16 pose);

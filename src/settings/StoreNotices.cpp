@@ -77,4 +77,10 @@ void tellStoreProblem(QWidget* parent, platform::StoreProblem problem, const QSt
     showBox(parent, QMessageBox::Warning, storeProblemText(problem) + QLatin1Char('\n') + outcome);
 }
 
+void saveSettingsOrTell(const QString& outcome) {
+    if (const platform::StoreProblem problem = platform::saveSettingsNow(kSettingsApp);
+        problem != platform::StoreProblem::None)
+        tellStoreProblem(nullptr, problem, outcome);
+}
+
 } // namespace QVN

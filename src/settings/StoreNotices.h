@@ -20,4 +20,7 @@ void tellDamagedStore(QWidget* parent);
 // Shows why the store cannot be used, followed by what that means for the player.
 void tellStoreProblem(QWidget* parent, platform::StoreProblem problem, const QString& outcome);
 
+// Writes the game's store now; when that fails, tells the player why and what it means for them.
+void saveSettingsOrTell(const QString& outcome);
+
 } // namespace QVN

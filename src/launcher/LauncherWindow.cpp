@@ -74,9 +74,12 @@ void LauncherWindow::showCentred() {
     m_start->setFocus();
 }
 
-bool LauncherWindow::startGame() {
+bool LauncherWindow::startGame(platform::StoreProblem* storeProblem) {
     QVN::writeKey(QVN::Key::NXTCHK, QVN::LaunchToken);
-    if (platform::saveSettingsNow(QVN::kSettingsApp) == platform::StoreProblem::None &&
+    const platform::StoreProblem problem = platform::saveSettingsNow(QVN::kSettingsApp);
+    if (storeProblem)
+        *storeProblem = problem;
+    if (problem == platform::StoreProblem::None &&
         platform::startGameExecutable(QString::fromLatin1(platform::kMainExecutableName)))
         return true;
     QVN::deleteKey(QVN::Key::NXTCHK);
@@ -105,12 +108,15 @@ void LauncherWindow::paintEvent(QPaintEvent*) {
 void LauncherWindow::startClicked() {
     if (!launcher::settingsStoreReady(this))
         return;
-    if (startGame()) {
+    platform::StoreProblem storeProblem = platform::StoreProblem::None;
+    if (startGame(&storeProblem)) {
         qApp->quit();
         return;
     }
-    if (!launcher::settingsStoreReady(this))
+    if (storeProblem != platform::StoreProblem::None) {
+        launcher::tellStoreStopsTheStart(this, storeProblem);
         return;
+    }
     QMessageBox::warning(this, QStringLiteral("Quorvin"),
                          QStringLiteral("ゲーム本体(QVN_MAIN)を起動できませんでした。"));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SettingsStore.h"
+
 #include <QWidget>
 
 class QPushButton;
@@ -11,8 +13,9 @@ public:
     explicit LauncherWindow(QWidget* parent = nullptr);
 
     // Writes the handshake, flushes the store and starts the main executable; false when it
-    // could not be started (the handshake is taken back then).
-    static bool startGame();
+    // could not be started (the handshake is taken back then). What kept the store from taking
+    // the handshake goes to storeProblem when given (None when the store was not the reason).
+    static bool startGame(platform::StoreProblem* storeProblem = nullptr);
 
     void showCentred();
 

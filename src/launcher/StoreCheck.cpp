@@ -11,11 +11,15 @@ bool settingsStoreReady(QWidget* parent) {
     const platform::StoreProblem problem = platform::checkSettingsFile(QVN::kSettingsApp);
     if (problem == platform::StoreProblem::None)
         return true;
+    tellStoreStopsTheStart(parent, problem);
+    return false;
+}
+
+void tellStoreStopsTheStart(QWidget* parent, platform::StoreProblem problem) {
     QVN::tellStoreProblem(
         parent, problem,
         QStringLiteral("このままではゲームを始められません。原因を取り除いてから、"
                        "もう一度「ゲームを始める」を押してください。"));
-    return false;
 }
 
 } // namespace launcher

@@ -161,7 +161,13 @@ void SdlAudioEngine::fillBuffer(void* engine, std::uint8_t* stream, int bytes) {
     const int frames = bytes / static_cast<int>(2 * sizeof(float));
     if (self.m_pace)
         self.renderAndDrop(self.m_pace->framesBehind(frames));
-    self.render(reinterpret_cast<float*>(stream), frames);
+    auto* samples = reinterpret_cast<float*>(stream);
+    self.render(samples, frames);
+    // Only what reaches the device counts for the level meter, not the chunks dropped to catch up.
+    float peak = 0.0f;
+    for (int i = 0; i < 2 * frames; ++i)
+        peak = std::max(peak, std::abs(samples[i]));
+    self.m_lastPeak = peak;
 }
 
 void SdlAudioEngine::renderAndDrop(std::int64_t frames) {
@@ -188,10 +194,6 @@ void SdlAudioEngine::render(float* stereo, int frames) {
     mixWave(stereo, count);
     if (m_muted)
         std::memset(stereo, 0, sizeof(float) * count);
-    float peak = 0.0f;
-    for (std::size_t i = 0; i < count; ++i)
-        peak = std::max(peak, std::abs(stereo[i]));
-    m_lastPeak = peak;
 }
 
 void SdlAudioEngine::applyLevel(float* stereo, std::size_t count, float gain) {

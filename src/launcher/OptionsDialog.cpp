@@ -1,5 +1,6 @@
 #include "launcher/OptionsDialog.h"
 
+#include "sound/SoundFont.h"
 #include "sound/SoundFontChoice.h"
 
 #include <QCheckBox>
@@ -35,12 +36,15 @@ QComboBox* makeVolumeList(QWidget* parent) {
 QComboBox* makeSoundFontList(QWidget* parent) {
     auto* list = new QComboBox(parent);
     const QStringList installed = sound::installedSoundFonts();
+    // The first is what the game plays with when nothing is chosen, if the system has such a
+    // default: keep that choice empty so that a later change of the default is followed.
+    // Without one, every SoundFont is a choice of its own, since an empty one would play none.
+    const bool firstIsDefault = !installed.isEmpty() && installed.front() == sound::findSoundFont();
     for (qsizetype i = 0; i < installed.size(); ++i) {
         const QString name = QFileInfo(installed[i]).completeBaseName();
-        // The first is what the game plays with when nothing is chosen: keep that choice empty
-        // so that a later change of the system's default is followed.
-        list->addItem(i == 0 ? name + QStringLiteral("(標準)") : name,
-                      i == 0 ? QString() : installed[i]);
+        const bool isDefault = i == 0 && firstIsDefault;
+        list->addItem(isDefault ? name + QStringLiteral("(標準)") : name,
+                      isDefault ? QString() : installed[i]);
     }
     if (installed.isEmpty())
         list->addItem(QStringLiteral("(音色ファイルがありません)"), QString());

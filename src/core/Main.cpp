@@ -1,7 +1,6 @@
 #include "core/Main.h"
 
 #include "endings/Endings.h"
-#include "platform/Numbers.h"
 #include "platform/Processes.h"
 #include "platform/ProgramEnd.h"
 #include "platform/Random.h"

@@ -11,8 +11,6 @@
 #include "ui/FullScreen.h"
 #include "ui/PlayerKeys.h"
 
-#include <QApplication>
-
 int main(int argc, char* argv[]) {
     if (platform::answerCommandLine(argc, argv, platform::Program::MainGame))
         return 0;

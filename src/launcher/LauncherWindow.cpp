@@ -6,6 +6,7 @@
 #include "platform/Processes.h"
 #include "platform/SettingsStore.h"
 #include "state/SettingsKeys.h"
+#include "ui/GameFont.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -19,9 +20,9 @@
 
 namespace {
 
-QLabel* makeLabel(const QString& text, int pointSize, QFont::Weight weight, QWidget* parent) {
+QLabel* makeLabel(const QString& text, int pointSize, bool bold, QWidget* parent) {
     auto* label = new QLabel(text, parent);
-    label->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), pointSize, weight));
+    label->setFont(ui::gameFont(pointSize, bold));
     label->setAlignment(Qt::AlignCenter);
     label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     return label;
@@ -40,17 +41,16 @@ LauncherWindow::LauncherWindow(QWidget* parent)
     buttons->addStretch();
     for (QPushButton* button : {m_start, m_options, m_quit}) {
         button->setMinimumSize(130, 36);
-        button->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 11));
+        button->setFont(ui::gameFont(11));
         buttons->addWidget(button);
     }
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addStretch();
-    layout->addWidget(makeLabel(QStringLiteral("Quorvin"), 40, QFont::Bold, this));
-    layout->addWidget(
-        makeLabel(QStringLiteral("転職先は、恋と仕事の一大事。"), 13, QFont::Normal, this));
+    layout->addWidget(makeLabel(QStringLiteral("Quorvin"), 40, true, this));
+    layout->addWidget(makeLabel(QStringLiteral("転職先は、恋と仕事の一大事。"), 13, false, this));
     if (const QString notice = platform::missingJapaneseFontNotice(); !notice.isEmpty()) {
-        QLabel* label = makeLabel(notice, 9, QFont::Normal, this);
+        QLabel* label = makeLabel(notice, 9, false, this);
         label->setWordWrap(true);
         layout->addWidget(label);
     }

@@ -2,6 +2,7 @@
 
 #include "sound/SoundFont.h"
 #include "sound/SoundFontChoice.h"
+#include "ui/GameFont.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -72,7 +73,7 @@ OptionsDialog::OptionsDialog(const PlayerOptions& options, QWidget* parent)
                                {QStringLiteral("一瞬"), int(QVN::TextPace::Instant)}})),
       autoForward(new QComboBox(this)) {
     setWindowTitle(QStringLiteral("Quorvin オプション"));
-    setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 11));
+    setFont(ui::gameFont(11));
     autoForward->addItem(QStringLiteral("しない"), 0);
     for (int seconds = 1; seconds <= QVN::kLongestAutoForwardSeconds; ++seconds)
         autoForward->addItem(QStringLiteral("%1 秒後").arg(seconds), seconds);

@@ -7,6 +7,7 @@
 #include "state/GameState.h"
 
 #include <QFile>
+#include <QHash>
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -30,11 +31,17 @@ PieceTime& openPiece() {
 }
 
 // A file that cannot be read as MIDI has no length to go by; only the caller's ceiling holds.
+// Pieces loop and come back scene after scene, and the game's files do not change while it
+// runs: each file is measured once.
 double allowedLengthMs(const QString& path) {
+    static QHash<QString, double> measured;
+    if (const auto known = measured.constFind(path); known != measured.cend())
+        return *known;
     QFile file(path);
     const std::optional<double> length =
         file.open(QIODevice::ReadOnly) ? sound::midiLengthMs(file.readAll()) : std::nullopt;
-    return length ? *length + kLengthRoomMs : std::numeric_limits<double>::infinity();
+    return measured[path] =
+               length ? *length + kLengthRoomMs : std::numeric_limits<double>::infinity();
 }
 
 } // namespace

@@ -58,9 +58,10 @@ void storeSavePoint(const SavedPoint& point) {
     platform::backUpSettings(kSettingsApp);
     const std::array<QString, 3> values{point.resumeCode, QString::number(point.firstCandidate),
                                         QString::number(point.secondCandidate)};
+    // A failed write keeps the changes pending, so a retry only has to flush again.
+    for (std::size_t index = 0; index < kSaveKeys.size(); ++index)
+        writeKey(kSaveKeys[index], values[index]);
     for (;;) {
-        for (std::size_t index = 0; index < kSaveKeys.size(); ++index)
-            writeKey(kSaveKeys[index], values[index]);
         const platform::StoreProblem problem = platform::saveSettingsNow(kSettingsApp);
         if (problem == platform::StoreProblem::None)
             return;

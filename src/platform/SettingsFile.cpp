@@ -97,6 +97,19 @@ qint64 freeBytes(const QString& folder) {
     return free;
 }
 
+// What keeps the file from being read; a file that cannot be written, or a full disk, still
+// reads. Asking only this leaves out the free-space query, which reads the mount table.
+StoreProblem readingObstacle(const QString& path) {
+    const QFileInfo file(path);
+    if (!existingFolder(path).isDir())
+        return StoreProblem::NotAFolder;
+    if (file.exists() && !file.isFile())
+        return StoreProblem::NotAFile;
+    if (file.exists() && !file.isReadable())
+        return StoreProblem::Unreadable;
+    return StoreProblem::None;
+}
+
 QString temporaryPath(const QString& path) {
     static int written = 0;
     return path +
@@ -143,11 +156,7 @@ Contents read(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists() && !existingFolder(path).isFile())
         return contents;
-    contents.problem = check(path);
-    if (contents.problem == StoreProblem::FileReadOnly ||
-        contents.problem == StoreProblem::FolderReadOnly ||
-        contents.problem == StoreProblem::DiskFull)
-        contents.problem = StoreProblem::None; // reading still works
+    contents.problem = readingObstacle(path);
     if (contents.problem != StoreProblem::None)
         return contents;
     QFile file(path);
@@ -179,14 +188,10 @@ StoreProblem write(const QString& path, const Values& values, const QStringList&
 }
 
 StoreProblem check(const QString& path, qint64 bytesNeeded) {
+    if (const StoreProblem problem = readingObstacle(path); problem != StoreProblem::None)
+        return problem;
     const QFileInfo file(path);
     const QFileInfo folder = existingFolder(path);
-    if (!folder.isDir())
-        return StoreProblem::NotAFolder;
-    if (file.exists() && !file.isFile())
-        return StoreProblem::NotAFile;
-    if (file.exists() && !file.isReadable())
-        return StoreProblem::Unreadable;
     if (file.exists() && !file.isWritable())
         return StoreProblem::FileReadOnly;
     if (!folder.isWritable())

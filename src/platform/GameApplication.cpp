@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 
 namespace platform {
@@ -17,10 +18,14 @@ namespace {
 void setDesktopIdentity() {
     if (!qEnvironmentVariableIsSet("RESOURCE_NAME"))
         qputenv("RESOURCE_NAME", "quorvin");
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
+    QGuiApplication::setDesktopFileName(QStringLiteral(QVN_APP_ID));
+    // The icons are built in at every size the art generator drew, each named by its size.
     QIcon icon;
-    for (const int size : {48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    for (const QFileInfo& file :
+         QDir(QStringLiteral(":/icons")).entryInfoList({QStringLiteral("*.png")})) {
+        const int size = file.baseName().toInt();
+        icon.addFile(file.filePath(), QSize(size, size));
+    }
     QApplication::setWindowIcon(icon);
 }
 

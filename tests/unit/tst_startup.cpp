@@ -1,12 +1,15 @@
 #include "core/Main.h"
+#include "platform/GameApplication.h"
 #include "platform/SettingsStore.h"
 #include "state/SettingsKeys.h"
 #include "support/MessageBoxes.h"
 #include "support/TestEnvironment.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+#include <algorithm>
 
 namespace {
 
@@ -44,6 +47,7 @@ private slots:
     void sceneIdRoundTrips();
     void formSizeRecordsSeenEndings_data();
     void formSizeRecordsSeenEndings();
+    void bothProgramsShowTheDesktopEntrysIdentity();
 };
 
 void StartUpTest::handshakeIsAcceptedOnlyOnceAndExactly_data() {
@@ -166,6 +170,18 @@ void StartUpTest::formSizeRecordsSeenEndings() {
         QVN::writeKey(QVN::Key::FormSize, stored);
     QVN::recordEndingSeen(heroine);
     QCOMPARE(QVN::readKey(QVN::Key::FormSize), after);
+}
+
+void StartUpTest::bothProgramsShowTheDesktopEntrysIdentity() {
+    const QString previous = QDir::currentPath();
+    platform::setUpGameProcess();
+    QDir::setCurrent(previous);
+    QCOMPARE(QGuiApplication::desktopFileName(), QString("io.github.tervo.quorvin"));
+    QList<int> sizes;
+    for (const QSize& size : QApplication::windowIcon().availableSizes())
+        sizes << (size.width() == size.height() ? size.width() : -1);
+    std::sort(sizes.begin(), sizes.end());
+    QCOMPARE(sizes, (QList<int>{48, 64, 128, 256}));
 }
 
 QTEST_MAIN(StartUpTest)

@@ -10,8 +10,9 @@ namespace sound {
 namespace {
 
 QStringList soundFontFolders() {
-    QStringList folders{QStringLiteral("/usr/share/sounds/sf2"),
-                        QStringLiteral("/usr/share/sounds/sf3"),
+    const QDir sounds(kSystemSoundsFolder);
+    QStringList folders{sounds.filePath(QStringLiteral("sf2")),
+                        sounds.filePath(QStringLiteral("sf3")),
                         QStringLiteral("/usr/share/soundfonts")};
     for (const QString& data :
          QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))

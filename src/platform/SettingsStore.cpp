@@ -26,7 +26,18 @@ struct Store {
     QByteArray damagedBytes;
 
     StoreProblem flush();
+    bool keepDamaged(const file::Contents& contents);
 };
+
+// Copies a file that did not read whole aside, byte for byte; false when no copy could be made.
+bool Store::keepDamaged(const file::Contents& contents) {
+    const QString copy = file::keepAside(path);
+    if (copy.isEmpty())
+        return false;
+    damagedCopy = copy;
+    damagedBytes = contents.bytes;
+    return true;
+}
 
 StoreProblem Store::flush() {
     if (unsaved.empty())
@@ -36,14 +47,9 @@ StoreProblem Store::flush() {
     file::Contents base = file::read(path);
     if (base.problem != StoreProblem::None)
         return base.problem;
-    if (!base.whole && base.bytes != damagedBytes) {
-        const QString copy = file::keepAside(path);
-        if (copy.isEmpty()) {
-            const StoreProblem problem = file::check(path);
-            return problem == StoreProblem::None ? StoreProblem::WriteFailed : problem;
-        }
-        damagedCopy = copy;
-        damagedBytes = base.bytes;
+    if (!base.whole && base.bytes != damagedBytes && !keepDamaged(base)) {
+        const StoreProblem problem = file::check(path);
+        return problem == StoreProblem::None ? StoreProblem::WriteFailed : problem;
     }
     QStringList changedKeys;
     for (const auto& [key, value] : unsaved) {
@@ -90,11 +96,8 @@ Store& store(const QString& application) {
     opened->path = settingsFilePath(application);
     file::Contents contents = file::read(opened->path);
     opened->values = std::move(contents.values);
-    if (!contents.whole) {
-        opened->damagedCopy = file::keepAside(opened->path);
-        if (!opened->damagedCopy.isEmpty())
-            opened->damagedBytes = contents.bytes;
-    }
+    if (!contents.whole)
+        opened->keepDamaged(contents);
     return *stores.emplace(application, std::move(opened)).first->second;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/SettingsStore.h"
 #include "platform/StageScale.h"
+#include "scenario/Stage.h"
 #include "sound/SoundLevels.h"
 #include "state/GameState.h"
 #include "state/PlayerOptions.h"
@@ -14,7 +15,6 @@
 #include "ui/Lines.h"
 #include "ui/MainMessage.h"
 #include "ui/MainPicture.h"
-#include "ui/Placement.h"
 #include "ui/PlayerKeys.h"
 #include "ui/Screenshots.h"
 #include "ui/StoryWindows.h"
@@ -78,9 +78,7 @@ private:
 void PlayerOptionsTest::init() {
     m_environment = std::make_unique<TestEnvironment>();
     FakeAudioEngine::install();
-    stage().show();
-    message().show();
-    QVN::LayoutWindows(stage());
+    QVN::openScene(QString());
 }
 
 void PlayerOptionsTest::cleanup() {

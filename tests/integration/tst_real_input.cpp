@@ -72,9 +72,7 @@ void RealInputTest::initTestCase() {
 void RealInputTest::init() {
     m_environment = std::make_unique<TestEnvironment>(1.0);
     FakeAudioEngine::install();
-    stage().show();
-    message().show();
-    QVN::LayoutWindows(stage());
+    QVN::openScene(QString());
     QVERIFY(QTest::qWaitForWindowExposed(&message()));
     message().activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), &message());

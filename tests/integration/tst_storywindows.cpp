@@ -14,7 +14,6 @@
 #include "ui/Lines.h"
 #include "ui/MainMessage.h"
 #include "ui/MainPicture.h"
-#include "ui/Placement.h"
 #include "ui/StoryWindows.h"
 
 #include <QApplication>
@@ -32,12 +31,6 @@ MainMessage& message() {
 
 MainPicture& stage() {
     return SharedForm<MainPicture>::get();
-}
-
-void showStoryWindows() {
-    stage().show();
-    message().show();
-    QVN::LayoutWindows(stage());
 }
 
 // Counts how often a widget is shown: the open-mouth phases of the talk animation.
@@ -140,7 +133,7 @@ void StoryWindowsTest::init() {
     QVN::PlayerGivenName = QStringLiteral("<b>太郎</b>");
     ctrlDown = false;
     ui::setModifierSource(&fakeKeyboard);
-    showStoryWindows();
+    QVN::openScene(QString());
 }
 
 void StoryWindowsTest::cleanup() {
@@ -408,7 +401,7 @@ void StoryWindowsTest::closeBoxEndsTheProgramButTheProgramsUnloadDoesNot() {
     QCOMPARE(m_audio->openMidi, QStringLiteral("LLWork2.mid"));
 
     for (GameForm* window : std::initializer_list<GameForm*>{&stage(), &message()}) {
-        showStoryWindows();
+        QVN::openScene(QString());
         stage().Timer1_Timer();
         QVERIFY_THROWS_EXCEPTION(platform::ProgramEnded, window->close());
         QCOMPARE(m_audio->openMidi, QString());

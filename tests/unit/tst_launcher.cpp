@@ -122,7 +122,6 @@ void LauncherTest::unwritableStoreStopsTheLaunchAndSaysWhy() {
     QCOMPARE(boxes.captions, QStringList{"Quorvin セーブファイル"});
     QVERIFY2(boxes.texts.value(0).contains(reason), qPrintable(boxes.texts.value(0)));
     QVERIFY(boxes.texts.value(0).contains(QDir::toNativeSeparators(folder)));
-    platform::limitSettingsSpace(-1);
     QFile::remove(folder);
 }
 

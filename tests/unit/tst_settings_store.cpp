@@ -43,7 +43,6 @@ Q_DECLARE_METATYPE(StoreProblem)
 class SettingsStoreTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { platform::limitSettingsSpace(-1); }
     void damagedFileIsKeptAsideBeforeAnyWrite();
     void damagedFileWithBrokenSectionsCanStillBeSavedOver();
     void wholeFileIsNeverKeptAside();
@@ -145,7 +144,6 @@ void SettingsStoreTest::unwritableStoreSaysWhyAndKeepsTheFile() {
     QFile::setPermissions(storePath(), QFile::ReadOwner | QFile::WriteOwner);
     if (QFileInfo(storePath()).isFile())
         QCOMPARE(fileBytes(storePath()), kGoodStore);
-    platform::limitSettingsSpace(-1);
     if (damage == "folder at file")
         QDir(storePath()).removeRecursively();
     if (damage == "file at folder")

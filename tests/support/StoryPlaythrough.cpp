@@ -1,6 +1,6 @@
 #include "support/StoryPlaythrough.h"
 
-#include "boardgame/WorkGame.h"
+#include "boardgame/BoardGame.h"
 #include "core/GOverform.h"
 #include "core/Main.h"
 #include "platform/Processes.h"
@@ -114,7 +114,7 @@ void verifyNewGameReachesEnding(const QStringList& answers, int ending) {
 // What a process restart leaves behind: no window, a fresh module state.
 void restartProgram() {
     SharedForm<GOverform>::Unload();
-    SharedForm<WorkGame>::Unload();
+    QVN::unloadWorkGame();
     ui::unloadStoryWindows();
     QVN::resetGameState();
 }

@@ -1,7 +1,6 @@
 #include "core/Main.h"
 #include "launcher/LauncherWindow.h"
 #include "launcher/StoreCheck.h"
-#include "platform/Processes.h"
 #include "platform/ProgramEnd.h"
 #include "platform/SettingsStore.h"
 #include "settings/SetProp.h"
@@ -9,6 +8,7 @@
 #include "state/SettingsKeys.h"
 #include "support/FakeAudioEngine.h"
 #include "support/MessageBoxes.h"
+#include "support/ProcessStarts.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -157,10 +157,11 @@ void DamagedStoreTest::startsWithDamagedValuesKeepTheSave() {
     }
 
     // The launcher, then the game as a process of its own.
-    platform::setProcessStarter([](const QString&, const QString&) { return true; });
-    QVERIFY(launcher::settingsStoreReady(nullptr));
-    QVERIFY(LauncherWindow::startGame());
-    platform::setProcessStarter(nullptr);
+    {
+        ProcessStarts starts;
+        QVERIFY(launcher::settingsStoreReady(nullptr));
+        QVERIFY(LauncherWindow::startGame());
+    }
     platform::setSettingsDirectory(environment.settingsDirectory());
     chapters.clear();
     try {

@@ -3,7 +3,6 @@
 #include "boardgame/BoardGame.h"
 #include "core/GOverform.h"
 #include "core/Main.h"
-#include "platform/Processes.h"
 #include "platform/ProgramEnd.h"
 #include "settings/SaveForm.h"
 #include "state/GameState.h"
@@ -12,6 +11,7 @@
 #include "support/EndingMoves.h"
 #include "support/FakeAudioEngine.h"
 #include "support/KaraokePlayer.h"
+#include "support/ProcessStarts.h"
 #include "support/ScriptedPlayer.h"
 #include "support/TestEnvironment.h"
 #include "support/VolleyballPlayer.h"
@@ -32,18 +32,6 @@ void copyShippedData(const DataDirectory& data) {
             data.write(QString::fromLatin1(name), shipped.readAll());
     }
 }
-
-bool pretendToStart(const QString&, const QString&) {
-    return true;
-}
-
-// Undo on the game-over window starts the main executable again; here nothing is started.
-struct NoProcessStarts {
-    NoProcessStarts() { platform::setProcessStarter(&pretendToStart); }
-    ~NoProcessStarts() { platform::setProcessStarter(nullptr); }
-    NoProcessStarts(const NoProcessStarts&) = delete;
-    NoProcessStarts& operator=(const NoProcessStarts&) = delete;
-};
 
 // More lost board games than this in one story means the assist does not help.
 constexpr int kMostRuns = 8;
@@ -83,7 +71,8 @@ bool StoryPlaythrough::play() {
 void verifyNewGameReachesEnding(const QStringList& answers, int ending) {
     TestEnvironment environment;
     FakeAudioEngine& audio = FakeAudioEngine::install();
-    NoProcessStarts noProcessStarts;
+    // Undo on the game-over window starts the main executable again; here nothing is started.
+    ProcessStarts starts;
     QStringList choicesMade;
     qsizetype saves = 0;
     bool finished = false;

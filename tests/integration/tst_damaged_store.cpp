@@ -9,6 +9,7 @@
 #include "support/FakeAudioEngine.h"
 #include "support/MessageBoxes.h"
 #include "support/ProcessStarts.h"
+#include "support/StoreFiles.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -78,11 +79,6 @@ QByteArray storeFile(const QString& code, const StoredKey& damaged, const QByteA
     return file;
 }
 
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool holdsSave(const QString& path, const QString& code) {
     QSettings file(path, QSettings::IniFormat);
     return file.value("Quorvin/FormColor").toString() == code &&
@@ -148,13 +144,8 @@ void DamagedStoreTest::startsWithDamagedValuesKeepTheSave() {
     FakeAudioEngine::install();
     MessageBoxAnswerer boxes;
     const QString path = platform::settingsFilePath(QVN::kSettingsApp);
-    QDir().mkpath(QFileInfo(path).absolutePath());
     const QByteArray original = storeFile(code, key, value);
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(original);
-    }
+    writeStoreFile(QVN::kSettingsApp, original);
 
     // The launcher, then the game as a process of its own.
     {
@@ -162,7 +153,7 @@ void DamagedStoreTest::startsWithDamagedValuesKeepTheSave() {
         QVERIFY(launcher::settingsStoreReady(nullptr));
         QVERIFY(LauncherWindow::startGame());
     }
-    platform::setSettingsDirectory(environment.settingsDirectory());
+    environment.reopenStore();
     chapters.clear();
     try {
         if (QVN::acceptLaunchHandshake())

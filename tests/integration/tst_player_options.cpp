@@ -100,7 +100,7 @@ void PlayerOptionsTest::optionsRoundTripThroughTheStoreInTheirOwnSection() {
     chosen.autoForwardSeconds = 4;
     QVN::savePlayerOptions(chosen);
     // A fresh store reads what is on disk, as the game does when the launcher has started it.
-    platform::setSettingsDirectory(m_environment->settingsDirectory());
+    m_environment->reopenStore();
     QCOMPARE(QVN::loadPlayerOptions(), chosen);
     QCOMPARE(QVN::readKey(QStringLiteral("StageScale")), QString());
     QCOMPARE(platform::getSetting(QVN::kSettingsApp, QVN::kOptionsSection, "StageScale"),

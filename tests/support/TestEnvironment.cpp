@@ -30,3 +30,7 @@ TestEnvironment::~TestEnvironment() {
     platform::setEndThrows(false);
     platform::setShutdownStep(nullptr);
 }
+
+void TestEnvironment::reopenStore() const {
+    platform::setSettingsDirectory(m_settings.path());
+}

@@ -15,6 +15,8 @@ public:
     TestEnvironment& operator=(const TestEnvironment&) = delete;
 
     QString settingsDirectory() const { return m_settings.path(); }
+    // Drops the open store, so the next read opens the file again as a new start would.
+    void reopenStore() const;
 
 private:
     QTemporaryDir m_settings;

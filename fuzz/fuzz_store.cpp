@@ -18,8 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     namespace file = platform::settings_file;
     const file::Contents read = file::read(path);
-    const QString formColor = platform::getSetting(
-        QStringLiteral("Tervo"), QStringLiteral("Quorvin"), QStringLiteral("FormColor"));
+    // The store reads the file as the game's first read does.
+    platform::getSetting(QStringLiteral("Tervo"), QStringLiteral("Quorvin"),
+                         QStringLiteral("FormColor"));
     platform::saveSetting(QStringLiteral("Tervo"), QStringLiteral("Quorvin"),
                           QStringLiteral("NXTCHK"), QStringLiteral("YSYS"));
     const bool written =
@@ -45,7 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString copy = platform::damagedSettingsCopy(QStringLiteral("Tervo"));
     fuzz::require(read.whole == copy.isEmpty(), "a file is kept aside exactly when it was damaged");
     fuzz::require(copy.isEmpty() || fuzz::readFile(copy) == bytes, "the kept file is the original");
-    (void)formColor;
     platform::setSettingsDirectory(QString());
     return 0;
 }

@@ -1,5 +1,3 @@
-#include "boardgame/WorkGame.h"
-#include "core/GOverform.h"
 #include "platform/Processes.h"
 #include "platform/ProgramEnd.h"
 #include "state/GameState.h"
@@ -9,8 +7,6 @@
 #include "support/ScriptedPlayer.h"
 #include "support/StoryPlaythrough.h"
 #include "support/TestEnvironment.h"
-#include "ui/MainMessage.h"
-#include "ui/MainPicture.h"
 
 #include <QtTest>
 #include <memory>

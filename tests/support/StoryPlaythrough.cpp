@@ -16,8 +16,6 @@
 #include "support/TestEnvironment.h"
 #include "support/VolleyballPlayer.h"
 #include "support/WordChainMoves.h"
-#include "ui/MainMessage.h"
-#include "ui/MainPicture.h"
 #include "ui/StoryWindows.h"
 
 #include <QFile>

@@ -6,6 +6,7 @@
 #include "state/PlayerOptions.h"
 #include "state/SettingsKeys.h"
 #include "support/FakeAudioEngine.h"
+#include "support/StoryWindowAccess.h"
 #include "support/TestEnvironment.h"
 #include "support/Ticker.h"
 #include "ui/Backlog.h"
@@ -31,14 +32,6 @@
 using QVN::PlayerOptions;
 
 namespace {
-
-MainMessage& message() {
-    return SharedForm<MainMessage>::get();
-}
-
-MainPicture& stage() {
-    return SharedForm<MainPicture>::get();
-}
 
 void sendWheel(QWidget& widget, int delta) {
     const QPointF at(widget.width() / 2.0, widget.height() / 2.0);

@@ -6,6 +6,7 @@
 #include "state/GameState.h"
 #include "support/FakeAudioEngine.h"
 #include "support/ScriptedPlayer.h"
+#include "support/StoryWindowAccess.h"
 #include "support/TestEnvironment.h"
 #include "support/Ticker.h"
 #include "ui/ClickableLabel.h"
@@ -25,14 +26,6 @@
 
 namespace {
 
-MainMessage& message() {
-    return SharedForm<MainMessage>::get();
-}
-
-MainPicture& stage() {
-    return SharedForm<MainPicture>::get();
-}
-
 // Counts how often a widget is shown: the open-mouth phases of the talk animation.
 class ShowCounter : public QObject {
 public:
@@ -47,20 +40,11 @@ protected:
     }
 };
 
-bool lineWaits() {
-    return message().waiting() == MainMessage::Waiting::Line;
-}
-
 // The keyboard as the held-Ctrl skip sees it.
 bool ctrlDown = false;
 
 Qt::KeyboardModifiers fakeKeyboard() {
     return ctrlDown ? Qt::ControlModifier : Qt::NoModifier;
-}
-
-void activate(QWidget& window) {
-    window.activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), &window);
 }
 
 // What a widget receives of a real double-click, in halves: a press and release, then (a

@@ -13,9 +13,9 @@
 #include "platform/GameFiles.h"
 #include "sound/MidiFile.h"
 #include "sound/Synthesizer.h"
+#include "support/Loudness.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <cmath>
 #include <complex>
@@ -29,11 +29,8 @@ constexpr int BufferFrames = 1024;
 constexpr int RenderSeconds = 30;
 
 // Every piece of the game's music, by name without ".mid".
-QStringList pieces() {
-    QStringList names;
-    for (const QString& file : QDir(platform::gameDataDirectory()).entryList({"*.mid"}))
-        names << file.chopped(4);
-    return names;
+std::vector<QString> pieces() {
+    return dataFileNames(platform::gameDataDirectory(), QStringLiteral("mid"));
 }
 
 std::vector<float> render(const QString& piece, double& cpuPercent) {
@@ -58,7 +55,7 @@ std::vector<float> render(const QString& piece, double& cpuPercent) {
 }
 
 void renderAll(const QString& directory, const QString& only) {
-    for (const QString& piece : only.isEmpty() ? pieces() : QStringList{only}) {
+    for (const QString& piece : only.isEmpty() ? pieces() : std::vector<QString>{only}) {
         double percent = 0;
         const std::vector<float> stereo = render(piece, percent);
         bench::printFigure("synthesis of " + piece + " in real time", percent, "%",

@@ -22,10 +22,7 @@
 #include "sound/TR_Midi.h"
 #include "state/SettingsKeys.h"
 #include "ui/ImageControl.h"
-#include "ui/Lines.h"
-#include "ui/MainMessage.h"
 #include "ui/MainPicture.h"
-#include "ui/Placement.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -96,13 +93,9 @@ int sceneChild(int argc, char* argv[]) {
     sound::startSystemAudio();
     dynamic_cast<sound::SdlAudioEngine&>(sound::engine()).waitUntilReady();
     TR_Midi::PlayMidi(QStringLiteral("LLWork2.mid"));
-    MainPicture& stage = SharedForm<MainPicture>::get();
-    stage.setPicture(QStringLiteral("jimusitu"));
-    stage.show();
-    SharedForm<MainMessage>::get().show();
-    QVN::LayoutWindows(stage);
+    QVN::openScene(QStringLiteral("jimusitu"));
     QVN::ShowPartnerPose(1);
-    stage.Face[2]->show();
+    SharedForm<MainPicture>::get().Face[2]->show();
     platform::pause(1000);
     std::printf("peakkb %lld\n", static_cast<long long>(bench::peakResidentKilobytes()));
     std::fflush(stdout);

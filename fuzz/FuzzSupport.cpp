@@ -27,6 +27,11 @@ QString writeFile(const QString& name, const QByteArray& bytes) {
     return path;
 }
 
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 void require(bool holds, const char* what) {
     if (holds)
         return;

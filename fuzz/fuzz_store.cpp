@@ -5,16 +5,6 @@
 #include "platform/SettingsStore.h"
 
 #include <QDir>
-#include <QFile>
-
-namespace {
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes = fuzz::bytes(data, size);
@@ -28,8 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     namespace file = platform::settings_file;
     const file::Contents read = file::read(path);
-    const QString formColor = platform::getSetting(
-        QStringLiteral("Tervo"), QStringLiteral("Quorvin"), QStringLiteral("FormColor"));
+    // The store reads the file as the game's first read does.
+    platform::getSetting(QStringLiteral("Tervo"), QStringLiteral("Quorvin"),
+                         QStringLiteral("FormColor"));
     platform::saveSetting(QStringLiteral("Tervo"), QStringLiteral("Quorvin"),
                           QStringLiteral("NXTCHK"), QStringLiteral("YSYS"));
     const bool written =
@@ -54,8 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::require(again == after.values, "a second write changes nothing else");
     const QString copy = platform::damagedSettingsCopy(QStringLiteral("Tervo"));
     fuzz::require(read.whole == copy.isEmpty(), "a file is kept aside exactly when it was damaged");
-    fuzz::require(copy.isEmpty() || fileBytes(copy) == bytes, "the kept file is the original");
-    (void)formColor;
+    fuzz::require(copy.isEmpty() || fuzz::readFile(copy) == bytes, "the kept file is the original");
     platform::setSettingsDirectory(QString());
     return 0;
 }

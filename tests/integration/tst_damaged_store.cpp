@@ -1,7 +1,6 @@
 #include "core/Main.h"
 #include "launcher/LauncherWindow.h"
 #include "launcher/StoreCheck.h"
-#include "platform/Processes.h"
 #include "platform/ProgramEnd.h"
 #include "platform/SettingsStore.h"
 #include "settings/SetProp.h"
@@ -9,6 +8,8 @@
 #include "state/SettingsKeys.h"
 #include "support/FakeAudioEngine.h"
 #include "support/MessageBoxes.h"
+#include "support/ProcessStarts.h"
+#include "support/StoreFiles.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -78,11 +79,6 @@ QByteArray storeFile(const QString& code, const StoredKey& damaged, const QByteA
     return file;
 }
 
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool holdsSave(const QString& path, const QString& code) {
     QSettings file(path, QSettings::IniFormat);
     return file.value("Quorvin/FormColor").toString() == code &&
@@ -148,20 +144,16 @@ void DamagedStoreTest::startsWithDamagedValuesKeepTheSave() {
     FakeAudioEngine::install();
     MessageBoxAnswerer boxes;
     const QString path = platform::settingsFilePath(QVN::kSettingsApp);
-    QDir().mkpath(QFileInfo(path).absolutePath());
     const QByteArray original = storeFile(code, key, value);
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(original);
-    }
+    writeStoreFile(QVN::kSettingsApp, original);
 
     // The launcher, then the game as a process of its own.
-    platform::setProcessStarter([](const QString&, const QString&) { return true; });
-    QVERIFY(launcher::settingsStoreReady(nullptr));
-    QVERIFY(LauncherWindow::startGame());
-    platform::setProcessStarter(nullptr);
-    platform::setSettingsDirectory(environment.settingsDirectory());
+    {
+        ProcessStarts starts;
+        QVERIFY(launcher::settingsStoreReady(nullptr));
+        QVERIFY(LauncherWindow::startGame());
+    }
+    environment.reopenStore();
     chapters.clear();
     try {
         if (QVN::acceptLaunchHandshake())

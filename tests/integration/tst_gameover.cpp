@@ -6,6 +6,7 @@
 #include "state/GameState.h"
 #include "state/SettingsKeys.h"
 #include "support/FakeAudioEngine.h"
+#include "support/ProcessStarts.h"
 #include "support/ScriptedPlayer.h"
 #include "support/TestEnvironment.h"
 #include "ui/ClickableLabel.h"
@@ -17,17 +18,6 @@
 #include <QtTest>
 
 namespace {
-
-QStringList started;
-// The handshake as the fresh copy would find it.
-QString tokenAtStart;
-bool startSucceeds = true;
-
-bool recordStart(const QString& program, const QString&) {
-    started << program;
-    tokenAtStart = QVN::readKey(QVN::Key::NXTCHK);
-    return startSucceeds;
-}
 
 bool showsSpell() {
     return SharedForm<MainMessage>::isLoaded() &&
@@ -50,19 +40,17 @@ private slots:
 private:
     std::unique_ptr<TestEnvironment> m_environment;
     FakeAudioEngine* m_audio = nullptr;
+    std::unique_ptr<ProcessStarts> m_starts;
 };
 
 void GameOverTest::init() {
     m_environment = std::make_unique<TestEnvironment>();
     m_audio = &FakeAudioEngine::install();
-    started.clear();
-    tokenAtStart.clear();
-    startSucceeds = true;
-    platform::setProcessStarter(&recordStart);
+    m_starts = std::make_unique<ProcessStarts>();
 }
 
 void GameOverTest::cleanup() {
-    platform::setProcessStarter(nullptr);
+    m_starts.reset();
     SharedForm<GOverform>::Unload();
     SharedForm<MainMessage>::Unload();
     m_environment.reset();
@@ -74,10 +62,10 @@ void GameOverTest::undoWritesTheHandshakeAndStartsTheMainExecutable() {
     player.setGameOverAnswer(ScriptedPlayer::GameOverAnswer::Undo);
     QVERIFY_THROWS_EXCEPTION(platform::ProgramEnded, QVN::GameOver());
 
-    QCOMPARE(tokenAtStart, QVN::LaunchToken);
+    QCOMPARE(m_starts->tokenAtStart, QVN::LaunchToken);
     QCOMPARE(QVN::readKey(QVN::Key::NXTCHK), QVN::LaunchToken);
-    QCOMPARE(started.size(), 1);
-    QCOMPARE(started[0], platform::executablePath(platform::kMainExecutableName));
+    QCOMPARE(m_starts->programs.size(), 1);
+    QCOMPARE(m_starts->programs[0], platform::executablePath(platform::kMainExecutableName));
     QCOMPARE(m_audio->midiPlayed, QStringList{"yuutu.mid"});
     QCOMPARE(QVN::CurrentMidi, QString());
     QCOMPARE(m_audio->openMidi, QString());
@@ -102,7 +90,7 @@ void GameOverTest::quitWritesNothing() {
     QVERIFY_THROWS_EXCEPTION(platform::ProgramEnded, QVN::GameOver());
     QVERIFY(!markerWithButtons);
     QCOMPARE(player.lines.size(), 2);
-    QVERIFY(started.isEmpty());
+    QVERIFY(m_starts->programs.isEmpty());
     platform::flushSettings();
     QVERIFY(!QFile::exists(platform::settingsFilePath(QVN::kSettingsApp)));
 }
@@ -116,7 +104,7 @@ void GameOverTest::closingTheWindowCountsAsQuit() {
         return true;
     });
     QVERIFY_THROWS_EXCEPTION(platform::ProgramEnded, QVN::GameOver());
-    QVERIFY(started.isEmpty());
+    QVERIFY(m_starts->programs.isEmpty());
     QCOMPARE(QVN::readKey(QVN::Key::NXTCHK), QString());
     QCOMPARE(m_audio->openMidi, QString());
 }
@@ -131,19 +119,19 @@ void GameOverTest::closingDuringTheSpellLeavesNoHandshake() {
         return true;
     });
     QVERIFY_THROWS_EXCEPTION(platform::ProgramEnded, QVN::GameOver());
-    QVERIFY(started.isEmpty());
+    QVERIFY(m_starts->programs.isEmpty());
     QCOMPARE(QVN::readKey(QVN::Key::NXTCHK), QString());
     platform::flushSettings();
     QVERIFY(!QFile::exists(platform::settingsFilePath(QVN::kSettingsApp)));
 }
 
 void GameOverTest::aFailedRestartTakesTheHandshakeBack() {
-    startSucceeds = false;
+    m_starts->succeeds = false;
     ScriptedPlayer player;
     player.setGameOverAnswer(ScriptedPlayer::GameOverAnswer::Undo);
     QVERIFY_THROWS_EXCEPTION(platform::ProgramEnded, QVN::GameOver());
-    QCOMPARE(started.size(), 1);
-    QCOMPARE(tokenAtStart, QVN::LaunchToken);
+    QCOMPARE(m_starts->programs.size(), 1);
+    QCOMPARE(m_starts->tokenAtStart, QVN::LaunchToken);
     QCOMPARE(QVN::readKey(QVN::Key::NXTCHK), QString());
 }
 

@@ -55,7 +55,7 @@ private slots:
 };
 
 void KaraokeGameTest::cleanup() {
-    SharedForm<KaraokeGame>::Unload();
+    QVN::unloadKaraokeGame();
 }
 
 void KaraokeGameTest::scoreComesFromTheCallsMadeDuringTheSong_data() {

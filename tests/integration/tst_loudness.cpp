@@ -3,6 +3,7 @@
 // board game's fanfare not quieter than the tune it cuts off.
 #include "support/Loudness.h"
 
+#include "platform/GameFiles.h"
 #include "sound/SoundFont.h"
 
 #include <QFileInfo>
@@ -16,10 +17,6 @@ constexpr double MusicBandLu = 1.5;
 constexpr double EffectsAboveMusicLu = 4.0;
 constexpr double EffectsBandLu = 2.0;
 constexpr double HighestPeakDb = -1.0;
-
-QString dataDirectory() {
-    return qEnvironmentVariable("QUORVIN_DATA");
-}
 
 // The pieces' channel volumes are set for FluidR3_GM; another SoundFont has other levels.
 bool levelsAreSetForThisSoundFont() {
@@ -43,7 +40,7 @@ private slots:
 
 void LoudnessTest::piecesSitAtTheMusicLevelWithoutClipping_data() {
     QTest::addColumn<QString>("name");
-    for (const QString& name : dataFileNames(dataDirectory(), QStringLiteral("mid")))
+    for (const QString& name : dataFileNames(platform::gameDataDirectory(), QStringLiteral("mid")))
         QTest::newRow(qPrintable(name)) << name;
 }
 
@@ -51,7 +48,8 @@ void LoudnessTest::piecesSitAtTheMusicLevelWithoutClipping() {
     QFETCH(QString, name);
     if (!levelsAreSetForThisSoundFont())
         QSKIP("the music's levels are set for FluidR3_GM");
-    const Loudness loudness = pieceLoudness(dataDirectory() + QLatin1Char('/') + name + ".mid");
+    const Loudness loudness =
+        pieceLoudness(platform::gameDataDirectory() + QLatin1Char('/') + name + ".mid");
     QVERIFY2(loudness.measured, "the piece renders and ffmpeg measures it");
     QVERIFY2(std::abs(loudness.lufs - MusicLufs) <= MusicBandLu,
              qPrintable(QStringLiteral("%1 LUFS").arg(loudness.lufs)));
@@ -61,13 +59,14 @@ void LoudnessTest::piecesSitAtTheMusicLevelWithoutClipping() {
 
 void LoudnessTest::effectsSitTogetherAboveTheMusic_data() {
     QTest::addColumn<QString>("name");
-    for (const QString& name : dataFileNames(dataDirectory(), QStringLiteral("wav")))
+    for (const QString& name : dataFileNames(platform::gameDataDirectory(), QStringLiteral("wav")))
         QTest::newRow(qPrintable(name)) << name;
 }
 
 void LoudnessTest::effectsSitTogetherAboveTheMusic() {
     QFETCH(QString, name);
-    const Loudness loudness = effectLoudness(dataDirectory() + QLatin1Char('/') + name + ".wav");
+    const Loudness loudness =
+        effectLoudness(platform::gameDataDirectory() + QLatin1Char('/') + name + ".wav");
     QVERIFY2(loudness.measured, "ffmpeg measures the effect");
     const double target = MusicLufs + EffectsAboveMusicLu;
     QVERIFY2(std::abs(loudness.lufs - target) <= EffectsBandLu,
@@ -77,8 +76,8 @@ void LoudnessTest::effectsSitTogetherAboveTheMusic() {
 void LoudnessTest::fanfareIsNotQuieterThanTheBoardTune() {
     if (!levelsAreSetForThisSoundFont())
         QSKIP("the music's levels are set for FluidR3_GM");
-    const Loudness fanfare = pieceLoudness(dataDirectory() + "/wgfanf.mid");
-    const Loudness tune = pieceLoudness(dataDirectory() + "/WorkFire.mid");
+    const Loudness fanfare = pieceLoudness(platform::gameDataDirectory() + "/wgfanf.mid");
+    const Loudness tune = pieceLoudness(platform::gameDataDirectory() + "/WorkFire.mid");
     QVERIFY(fanfare.measured && tune.measured);
     QVERIFY2(fanfare.lufs >= tune.lufs,
              qPrintable(QStringLiteral("fanfare %1, tune %2").arg(fanfare.lufs).arg(tune.lufs)));

@@ -1,10 +1,12 @@
 #include "platform/SettingsStore.h"
 #include "platform/StageScale.h"
+#include "scenario/Stage.h"
 #include "sound/SoundLevels.h"
 #include "state/GameState.h"
 #include "state/PlayerOptions.h"
 #include "state/SettingsKeys.h"
 #include "support/FakeAudioEngine.h"
+#include "support/StoryWindowAccess.h"
 #include "support/TestEnvironment.h"
 #include "support/Ticker.h"
 #include "ui/Backlog.h"
@@ -14,7 +16,6 @@
 #include "ui/Lines.h"
 #include "ui/MainMessage.h"
 #include "ui/MainPicture.h"
-#include "ui/Placement.h"
 #include "ui/PlayerKeys.h"
 #include "ui/Screenshots.h"
 #include "ui/StoryWindows.h"
@@ -31,14 +32,6 @@
 using QVN::PlayerOptions;
 
 namespace {
-
-MainMessage& message() {
-    return SharedForm<MainMessage>::get();
-}
-
-MainPicture& stage() {
-    return SharedForm<MainPicture>::get();
-}
 
 void sendWheel(QWidget& widget, int delta) {
     const QPointF at(widget.width() / 2.0, widget.height() / 2.0);
@@ -78,9 +71,7 @@ private:
 void PlayerOptionsTest::init() {
     m_environment = std::make_unique<TestEnvironment>();
     FakeAudioEngine::install();
-    stage().show();
-    message().show();
-    QVN::LayoutWindows(stage());
+    QVN::openScene(QString());
 }
 
 void PlayerOptionsTest::cleanup() {
@@ -102,7 +93,7 @@ void PlayerOptionsTest::optionsRoundTripThroughTheStoreInTheirOwnSection() {
     chosen.autoForwardSeconds = 4;
     QVN::savePlayerOptions(chosen);
     // A fresh store reads what is on disk, as the game does when the launcher has started it.
-    platform::setSettingsDirectory(m_environment->settingsDirectory());
+    m_environment->reopenStore();
     QCOMPARE(QVN::loadPlayerOptions(), chosen);
     QCOMPARE(QVN::readKey(QStringLiteral("StageScale")), QString());
     QCOMPARE(platform::getSetting(QVN::kSettingsApp, QVN::kOptionsSection, "StageScale"),

@@ -5,6 +5,7 @@
 #include "state/GameState.h"
 #include "support/FakeAudioEngine.h"
 #include "support/PrivateDisplay.h"
+#include "support/StoryWindowAccess.h"
 #include "support/TestEnvironment.h"
 #include "support/Ticker.h"
 #include "ui/ClickableLabel.h"
@@ -24,18 +25,6 @@
 // The faults here lived in the events the window system makes of a held key or a
 // double-click, so this suite makes them with xdotool on a real X server, at real pace.
 namespace {
-
-MainMessage& message() {
-    return SharedForm<MainMessage>::get();
-}
-
-MainPicture& stage() {
-    return SharedForm<MainPicture>::get();
-}
-
-bool lineWaits() {
-    return message().waiting() == MainMessage::Waiting::Line;
-}
 
 // Runs xdotool without waiting for it, so that its events arrive while the game runs on.
 // Real input arrives through the X server: look for its effect every few milliseconds.
@@ -72,12 +61,9 @@ void RealInputTest::initTestCase() {
 void RealInputTest::init() {
     m_environment = std::make_unique<TestEnvironment>(1.0);
     FakeAudioEngine::install();
-    stage().show();
-    message().show();
-    QVN::LayoutWindows(stage());
+    QVN::openScene(QString());
     QVERIFY(QTest::qWaitForWindowExposed(&message()));
-    message().activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), &message());
+    activate(message());
 }
 
 void RealInputTest::cleanup() {

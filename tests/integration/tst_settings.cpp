@@ -82,7 +82,6 @@ void SettingsTest::init() {
 }
 
 void SettingsTest::cleanup() {
-    platform::limitSettingsSpace(-1);
     SharedForm<SetProp>::Unload();
     SharedForm<SaveForm>::Unload();
     m_environment.reset();

@@ -1,42 +1,29 @@
-#include "boardgame/WorkGame.h"
-#include "core/GOverform.h"
 #include "platform/Processes.h"
 #include "platform/ProgramEnd.h"
 #include "state/GameState.h"
 #include "state/SettingsKeys.h"
 #include "support/FakeAudioEngine.h"
+#include "support/ProcessStarts.h"
 #include "support/ScriptedPlayer.h"
 #include "support/StoryPlaythrough.h"
 #include "support/TestEnvironment.h"
-#include "ui/MainMessage.h"
-#include "ui/MainPicture.h"
 
 #include <QtTest>
-
-namespace {
-
-QStringList started;
-
-bool recordStart(const QString& program, const QString&) {
-    started << program;
-    return true;
-}
-
-} // namespace
+#include <memory>
 
 class StoryGameOverTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        started.clear();
-        platform::setProcessStarter(&recordStart);
-    }
+    void init() { m_starts = std::make_unique<ProcessStarts>(); }
     void cleanup() {
         restartProgram();
-        platform::setProcessStarter(nullptr);
+        m_starts.reset();
     }
 
     void lostJobIsUndoneAndTheStoryGoesOnFromTheLastSave();
+
+private:
+    std::unique_ptr<ProcessStarts> m_starts;
 };
 
 void StoryGameOverTest::lostJobIsUndoneAndTheStoryGoesOnFromTheLastSave() {
@@ -59,7 +46,8 @@ void StoryGameOverTest::lostJobIsUndoneAndTheStoryGoesOnFromTheLastSave() {
         QCOMPARE(player.saveAnswers.size(), 2);
         QVERIFY(!player.lines.filter(QStringLiteral("すみれちゃんと？")).isEmpty());
     }
-    QCOMPARE(started, QStringList{platform::executablePath(platform::kMainExecutableName)});
+    QCOMPARE(m_starts->programs,
+             QStringList{platform::executablePath(platform::kMainExecutableName)});
     QCOMPARE(QVN::readKey(QVN::Key::NXTCHK), QVN::LaunchToken);
     QCOMPARE(QVN::readKey(QVN::Key::FormColor), QStringLiteral("101"));
     restartProgram();

@@ -4,8 +4,6 @@
 #include "support/FakeAudioEngine.h"
 #include "support/ScriptedPlayer.h"
 #include "support/TestEnvironment.h"
-#include "ui/MainMessage.h"
-#include "ui/MainPicture.h"
 #include "ui/StoryWindows.h"
 
 #include <QtTest>

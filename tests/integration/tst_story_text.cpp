@@ -5,8 +5,6 @@
 #include "support/ScriptedPlayer.h"
 #include "support/StoryPlaythrough.h"
 #include "support/TestEnvironment.h"
-#include "ui/MainMessage.h"
-#include "ui/MainPicture.h"
 #include "ui/StoryWindows.h"
 
 #include <QDir>

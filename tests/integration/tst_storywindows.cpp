@@ -6,6 +6,7 @@
 #include "state/GameState.h"
 #include "support/FakeAudioEngine.h"
 #include "support/ScriptedPlayer.h"
+#include "support/StoryWindowAccess.h"
 #include "support/TestEnvironment.h"
 #include "support/Ticker.h"
 #include "ui/ClickableLabel.h"
@@ -14,7 +15,6 @@
 #include "ui/Lines.h"
 #include "ui/MainMessage.h"
 #include "ui/MainPicture.h"
-#include "ui/Placement.h"
 #include "ui/StoryWindows.h"
 
 #include <QApplication>
@@ -25,20 +25,6 @@
 #include <optional>
 
 namespace {
-
-MainMessage& message() {
-    return SharedForm<MainMessage>::get();
-}
-
-MainPicture& stage() {
-    return SharedForm<MainPicture>::get();
-}
-
-void showStoryWindows() {
-    stage().show();
-    message().show();
-    QVN::LayoutWindows(stage());
-}
 
 // Counts how often a widget is shown: the open-mouth phases of the talk animation.
 class ShowCounter : public QObject {
@@ -54,20 +40,11 @@ protected:
     }
 };
 
-bool lineWaits() {
-    return message().waiting() == MainMessage::Waiting::Line;
-}
-
 // The keyboard as the held-Ctrl skip sees it.
 bool ctrlDown = false;
 
 Qt::KeyboardModifiers fakeKeyboard() {
     return ctrlDown ? Qt::ControlModifier : Qt::NoModifier;
-}
-
-void activate(QWidget& window) {
-    window.activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), &window);
 }
 
 // What a widget receives of a real double-click, in halves: a press and release, then (a
@@ -140,7 +117,7 @@ void StoryWindowsTest::init() {
     QVN::PlayerGivenName = QStringLiteral("<b>太郎</b>");
     ctrlDown = false;
     ui::setModifierSource(&fakeKeyboard);
-    showStoryWindows();
+    QVN::openScene(QString());
 }
 
 void StoryWindowsTest::cleanup() {
@@ -408,7 +385,7 @@ void StoryWindowsTest::closeBoxEndsTheProgramButTheProgramsUnloadDoesNot() {
     QCOMPARE(m_audio->openMidi, QStringLiteral("LLWork2.mid"));
 
     for (GameForm* window : std::initializer_list<GameForm*>{&stage(), &message()}) {
-        showStoryWindows();
+        QVN::openScene(QString());
         stage().Timer1_Timer();
         QVERIFY_THROWS_EXCEPTION(platform::ProgramEnded, window->close());
         QCOMPARE(m_audio->openMidi, QString());

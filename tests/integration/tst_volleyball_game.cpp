@@ -21,7 +21,7 @@ private slots:
 };
 
 void VolleyballGameTest::cleanup() {
-    SharedForm<VBallGame>::Unload();
+    QVN::unloadVolleyballGame();
 }
 
 void VolleyballGameTest::goodTossesWinOnceTheLastBallHasFlownToItsColleague() {

@@ -47,7 +47,7 @@ void WordChainPlayTest::init() {
 }
 
 void WordChainPlayTest::cleanup() {
-    SharedForm<YamateGame>::Unload();
+    QVN::unloadWordChainGame();
     ui::unloadStoryWindows();
     m_data.reset();
     m_environment.reset();

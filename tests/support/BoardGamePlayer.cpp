@@ -3,6 +3,7 @@
 #include "boardgame/BoardRules.h"
 #include "boardgame/Friends.h"
 #include "boardgame/WorkGame.h"
+#include "support/BoardSession.h"
 #include "support/HumanBoardChoices.h"
 #include "ui/ClickableLabel.h"
 
@@ -42,11 +43,10 @@ bool BoardGamePlayer::move() {
         QTest::keyClick(&window, Qt::Key_Return);
     } else if (window.Frame2->isVisible()) {
         answerFriendPanel(window);
-    } else if (DiceStop < 0 &&
-               window.Label3->text() == QStringLiteral("ダイスをとめてください。")) {
+    } else if (rolling(window)) {
         if (m_goal == Goal::Person || DiceFace == wantedFace(window))
             QTest::keyClick(&window, Qt::Key_Space);
-    } else if (DiceStop >= 0 && MoveDirection == -1) {
+    } else if (walking()) {
         walkOneStep(window);
     } else {
         return false;
@@ -59,14 +59,14 @@ bool BoardGamePlayer::move() {
 QVN::Int16 BoardGamePlayer::wantedFace(const WorkGame& window) const {
     const bool playersDice = window.lblWho[0]->text() == QStringLiteral("---");
     if (playersDice && friendOnOffer())
-        return 6;
+        return kPhoneMark;
     return m_goal == Goal::Clear ? 5 : 0;
 }
 
 bool BoardGamePlayer::friendOnOffer() const {
     for (const FriendCall& call : friendCalls)
         for (int slot = 1; slot <= 2; ++slot)
-            if (FriendSlotUsed[slot] == 0 && CandidateHeroine[slot] == call.heroine)
+            if (friendSlotOffered(slot) && CandidateHeroine[slot] == call.heroine)
                 return true;
     return false;
 }

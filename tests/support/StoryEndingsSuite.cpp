@@ -1,8 +1,6 @@
 #include "support/StoryEndingsSuite.h"
 
 #include "support/StoryPlaythrough.h"
-#include "ui/MainMessage.h"
-#include "ui/MainPicture.h"
 #include "ui/StoryWindows.h"
 
 #include <QtTest>

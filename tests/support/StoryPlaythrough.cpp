@@ -1,9 +1,8 @@
 #include "support/StoryPlaythrough.h"
 
-#include "boardgame/WorkGame.h"
+#include "boardgame/BoardGame.h"
 #include "core/GOverform.h"
 #include "core/Main.h"
-#include "platform/Processes.h"
 #include "platform/ProgramEnd.h"
 #include "settings/SaveForm.h"
 #include "state/GameState.h"
@@ -12,12 +11,11 @@
 #include "support/EndingMoves.h"
 #include "support/FakeAudioEngine.h"
 #include "support/KaraokePlayer.h"
+#include "support/ProcessStarts.h"
 #include "support/ScriptedPlayer.h"
 #include "support/TestEnvironment.h"
 #include "support/VolleyballPlayer.h"
 #include "support/WordChainMoves.h"
-#include "ui/MainMessage.h"
-#include "ui/MainPicture.h"
 #include "ui/StoryWindows.h"
 
 #include <QFile>
@@ -32,18 +30,6 @@ void copyShippedData(const DataDirectory& data) {
             data.write(QString::fromLatin1(name), shipped.readAll());
     }
 }
-
-bool pretendToStart(const QString&, const QString&) {
-    return true;
-}
-
-// Undo on the game-over window starts the main executable again; here nothing is started.
-struct NoProcessStarts {
-    NoProcessStarts() { platform::setProcessStarter(&pretendToStart); }
-    ~NoProcessStarts() { platform::setProcessStarter(nullptr); }
-    NoProcessStarts(const NoProcessStarts&) = delete;
-    NoProcessStarts& operator=(const NoProcessStarts&) = delete;
-};
 
 // More lost board games than this in one story means the assist does not help.
 constexpr int kMostRuns = 8;
@@ -83,7 +69,8 @@ bool StoryPlaythrough::play() {
 void verifyNewGameReachesEnding(const QStringList& answers, int ending) {
     TestEnvironment environment;
     FakeAudioEngine& audio = FakeAudioEngine::install();
-    NoProcessStarts noProcessStarts;
+    // Undo on the game-over window starts the main executable again; here nothing is started.
+    ProcessStarts starts;
     QStringList choicesMade;
     qsizetype saves = 0;
     bool finished = false;
@@ -114,7 +101,7 @@ void verifyNewGameReachesEnding(const QStringList& answers, int ending) {
 // What a process restart leaves behind: no window, a fresh module state.
 void restartProgram() {
     SharedForm<GOverform>::Unload();
-    SharedForm<WorkGame>::Unload();
+    QVN::unloadWorkGame();
     ui::unloadStoryWindows();
     QVN::resetGameState();
 }

@@ -23,8 +23,14 @@ TestEnvironment::TestEnvironment(double paceScale, std::uint64_t seed) {
 }
 
 TestEnvironment::~TestEnvironment() {
+    // Lifted first, so that what the store still holds is written when it closes.
+    platform::limitSettingsSpace(-1);
     platform::setSettingsDirectory(QString());
     platform::setPaceScale(1.0);
     platform::setEndThrows(false);
     platform::setShutdownStep(nullptr);
+}
+
+void TestEnvironment::reopenStore() const {
+    platform::setSettingsDirectory(m_settings.path());
 }

@@ -1,3 +1,4 @@
+#include "minigames/MiniGames.h"
 #include "minigames/karaoke/KaraokeGame.h"
 #include "minigames/karaoke/KaraokePatterns.h"
 #include "state/GameState.h"
@@ -26,7 +27,7 @@ private slots:
 };
 
 void KaraokeTest::cleanup() {
-    SharedForm<KaraokeGame>::Unload();
+    QVN::unloadKaraokeGame();
 }
 
 void KaraokeTest::patternCharactersOtherThanTheThreeCallsAreNoCall_data() {

@@ -7,48 +7,36 @@
 #include "platform/SettingsStore.h"
 #include "state/SettingsKeys.h"
 #include "support/MessageBoxes.h"
+#include "support/ProcessStarts.h"
 #include "support/TestEnvironment.h"
 
 #include <QComboBox>
 #include <QtTest>
-
-namespace {
-
-QString startedProgram;
-QString startedIn;
-QString tokenSeenByNewProcess;
-bool startSucceeds = true;
-
-bool recordStart(const QString& program, const QString& workingDirectory) {
-    startedProgram = program;
-    startedIn = workingDirectory;
-    tokenSeenByNewProcess = QVN::readKey(QVN::Key::NXTCHK);
-    return startSucceeds;
-}
-
-} // namespace
+#include <memory>
 
 class LauncherTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { platform::setProcessStarter(&recordStart); }
-    void cleanup() { platform::setProcessStarter(nullptr); }
+    void init() { m_starts = std::make_unique<ProcessStarts>(); }
+    void cleanup() { m_starts.reset(); }
     void launcherHandsOverToTheMainExecutable();
     void failedStartTakesTheHandshakeBack();
     void executableNamesMapBesideTheRunningOne();
     void optionsDialogShowsTheStoredOptionsAndKeepsKeyboardChoices();
     void unwritableStoreStopsTheLaunchAndSaysWhy_data();
     void unwritableStoreStopsTheLaunchAndSaysWhy();
+
+private:
+    std::unique_ptr<ProcessStarts> m_starts;
 };
 
 void LauncherTest::launcherHandsOverToTheMainExecutable() {
     TestEnvironment environment;
-    startSucceeds = true;
     QVERIFY(LauncherWindow::startGame());
-    QCOMPARE(QFileInfo(startedProgram).fileName(), QString("QVN_MAIN"));
-    QVERIFY(QFileInfo(startedProgram).isAbsolute());
-    QCOMPARE(startedIn, platform::gameDataDirectory());
-    QCOMPARE(tokenSeenByNewProcess, QVN::LaunchToken);
+    QCOMPARE(QFileInfo(m_starts->programs.value(0)).fileName(), QString("QVN_MAIN"));
+    QVERIFY(QFileInfo(m_starts->programs.value(0)).isAbsolute());
+    QCOMPARE(m_starts->workingDirectory, platform::gameDataDirectory());
+    QCOMPARE(m_starts->tokenAtStart, QVN::LaunchToken);
 
     MessageBoxAnswerer boxes;
     QVERIFY(QVN::acceptLaunchHandshake());
@@ -57,7 +45,7 @@ void LauncherTest::launcherHandsOverToTheMainExecutable() {
 
 void LauncherTest::failedStartTakesTheHandshakeBack() {
     TestEnvironment environment;
-    startSucceeds = false;
+    m_starts->succeeds = false;
     QVERIFY(!LauncherWindow::startGame());
     QCOMPARE(QVN::readKey(QVN::Key::NXTCHK), QString());
 }
@@ -113,16 +101,13 @@ void LauncherTest::unwritableStoreStopsTheLaunchAndSaysWhy() {
         QFile blocker(folder);
         QVERIFY(blocker.open(QIODevice::WriteOnly));
     }
-    startSucceeds = true;
-    startedProgram.clear();
     MessageBoxAnswerer boxes;
     QVERIFY(!launcher::settingsStoreReady(nullptr));
     QVERIFY2(!LauncherWindow::startGame(), "the handshake never reached the file");
-    QCOMPARE(startedProgram, QString());
+    QVERIFY(m_starts->programs.isEmpty());
     QCOMPARE(boxes.captions, QStringList{"Quorvin セーブファイル"});
     QVERIFY2(boxes.texts.value(0).contains(reason), qPrintable(boxes.texts.value(0)));
     QVERIFY(boxes.texts.value(0).contains(QDir::toNativeSeparators(folder)));
-    platform::limitSettingsSpace(-1);
     QFile::remove(folder);
 }
 

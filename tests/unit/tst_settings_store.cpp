@@ -1,4 +1,5 @@
 #include "platform/SettingsStore.h"
+#include "support/StoreFiles.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -17,23 +18,6 @@ QString storePath() {
     return platform::settingsFilePath(kApp);
 }
 
-void writeStoreFile(const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(storePath()).absolutePath());
-    QFile file(storePath());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Drops the open store, so the next read opens the file again as a new start would.
-void restart(const TestEnvironment& environment) {
-    platform::setSettingsDirectory(environment.settingsDirectory());
-}
-
 const QByteArray kGoodStore = "[Quorvin]\nFormColor=104\nFormLocate1=3\nFormLocate2=5\n";
 
 } // namespace
@@ -43,7 +27,6 @@ Q_DECLARE_METATYPE(StoreProblem)
 class SettingsStoreTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { platform::limitSettingsSpace(-1); }
     void damagedFileIsKeptAsideBeforeAnyWrite();
     void damagedFileWithBrokenSectionsCanStillBeSavedOver();
     void wholeFileIsNeverKeptAside();
@@ -57,7 +40,7 @@ void SettingsStoreTest::damagedFileIsKeptAsideBeforeAnyWrite() {
     // An unterminated quote makes the INI reader swallow every later line without an error.
     TestEnvironment environment;
     const QByteArray damaged = "[Orbelle]\nSavedMyouji=\"x\n\n" + kGoodStore;
-    writeStoreFile(damaged);
+    writeStoreFile(kApp, damaged);
     QCOMPARE(platform::getSetting(kApp, "Quorvin", "FormColor"), QString());
     const QString copy = platform::damagedSettingsCopy(kApp);
     QVERIFY(QFileInfo(copy).fileName().startsWith("Tervo.ini.damaged-"));
@@ -69,7 +52,7 @@ void SettingsStoreTest::damagedFileIsKeptAsideBeforeAnyWrite() {
     QCOMPARE(QDir(QFileInfo(copy).absolutePath()).entryList({"*.damaged-*"}).size(), 1);
 
     // A later start reads the fresh file whole and keeps nothing more aside.
-    restart(environment);
+    environment.reopenStore();
     QCOMPARE(platform::getSetting(kApp, "Quorvin", "NXTCHK"), QString("YSYS"));
     QCOMPARE(platform::damagedSettingsCopy(kApp), QString());
 }
@@ -78,21 +61,22 @@ void SettingsStoreTest::damagedFileWithBrokenSectionsCanStillBeSavedOver() {
     // Found by fuzzing: what the reader made of broken section lines and invalid UTF-8 was
     // written back in a form that did not read whole, so every later save failed.
     TestEnvironment environment;
-    writeStoreFile(QByteArray::fromBase64(
-        "W09yYmVsbGVbT3JiZWxsZV0KU2F2ZWRNeW91amk9U2F0bwoKW10KU8bhdnlvdWppPVNhdG8KClFdCkZ1b3J2aW5d"
-        "CkZvcm1Db2xvU2F0IC0gb3I9MVtRdW9ybzA0Cj01bUM="));
+    writeStoreFile(kApp, QByteArray::fromBase64("W09yYmVsbGVbT3JiZWxsZV0KU2F2ZWRNeW91amk9U2F0bwoKW1"
+                                                "0KU8bhdnlvdWppPVNhdG8KClFdCkZ1b3J2aW5d"
+                                                "CkZvcm1Db2xvU2F0IC0gb3I9MVtRdW9ybzA0Cj01bUM="));
     for (const char* token : {"YSYS", "ABCD"}) {
         platform::saveSetting(kApp, "Quorvin", "NXTCHK", token);
         QCOMPARE(platform::saveSettingsNow(kApp), StoreProblem::None);
     }
-    restart(environment);
+    environment.reopenStore();
     QCOMPARE(platform::getSetting(kApp, "Quorvin", "NXTCHK"), QString("ABCD"));
     QCOMPARE(platform::damagedSettingsCopy(kApp), QString());
 }
 
 void SettingsStoreTest::wholeFileIsNeverKeptAside() {
     TestEnvironment environment;
-    writeStoreFile("; written by hand\n[General]\nA=1\n[Quorvin]\nFormColor=\"104\"\nMyouji=a=b\n"
+    writeStoreFile(kApp,
+                   "; written by hand\n[General]\nA=1\n[Quorvin]\nFormColor=\"104\"\nMyouji=a=b\n"
                    "Myouji=c\n\n[Orbelle]\nSavedNamae=\"x;y\"\n");
     QCOMPARE(platform::getSetting(kApp, "Quorvin", "FormColor"), QString("104"));
     QCOMPARE(platform::damagedSettingsCopy(kApp), QString());
@@ -122,7 +106,7 @@ void SettingsStoreTest::unwritableStoreSaysWhyAndKeepsTheFile() {
         QFile blocker(folder);
         QVERIFY(blocker.open(QIODevice::WriteOnly));
     } else {
-        writeStoreFile(kGoodStore);
+        writeStoreFile(kApp, kGoodStore);
     }
     if (damage == "folder at file") {
         QVERIFY(QFile::remove(storePath()));
@@ -145,7 +129,6 @@ void SettingsStoreTest::unwritableStoreSaysWhyAndKeepsTheFile() {
     QFile::setPermissions(storePath(), QFile::ReadOwner | QFile::WriteOwner);
     if (QFileInfo(storePath()).isFile())
         QCOMPARE(fileBytes(storePath()), kGoodStore);
-    platform::limitSettingsSpace(-1);
     if (damage == "folder at file")
         QDir(storePath()).removeRecursively();
     if (damage == "file at folder")
@@ -154,7 +137,7 @@ void SettingsStoreTest::unwritableStoreSaysWhyAndKeepsTheFile() {
 
 void SettingsStoreTest::failedWriteIsRetriedOrForgotten() {
     TestEnvironment environment;
-    writeStoreFile(kGoodStore);
+    writeStoreFile(kApp, kGoodStore);
     platform::limitSettingsSpace(0);
     platform::saveSetting(kApp, "Quorvin", "FormColor", "105");
     QCOMPARE(platform::saveSettingsNow(kApp), StoreProblem::DiskFull);
@@ -172,7 +155,7 @@ void SettingsStoreTest::failedWriteIsRetriedOrForgotten() {
     platform::forgetUnsavedSetting(kApp, "Quorvin", "FormColor");
     QCOMPARE(platform::getSetting(kApp, "Quorvin", "FormColor"), QString("105"));
     platform::limitSettingsSpace(-1);
-    restart(environment);
+    environment.reopenStore();
     QCOMPARE(platform::getSetting(kApp, "Quorvin", "FormColor"), QString("105"));
 }
 
@@ -180,10 +163,10 @@ void SettingsStoreTest::backupCopiesOnlyAWholeFile() {
     TestEnvironment environment;
     QVERIFY2(platform::backUpSettings(kApp), "nothing to back up yet");
     QVERIFY(!QFile::exists(platform::settingsBackupPath(kApp)));
-    writeStoreFile(kGoodStore);
+    writeStoreFile(kApp, kGoodStore);
     QVERIFY(platform::backUpSettings(kApp));
     QCOMPARE(fileBytes(platform::settingsBackupPath(kApp)), kGoodStore);
-    writeStoreFile("[Quorvin]\nMyouji=\"x\nFormColor=101\n");
+    writeStoreFile(kApp, "[Quorvin]\nMyouji=\"x\nFormColor=101\n");
     QVERIFY(!platform::backUpSettings(kApp));
     QCOMPARE(fileBytes(platform::settingsBackupPath(kApp)), kGoodStore);
 }

@@ -1,3 +1,4 @@
+#include "minigames/MiniGames.h"
 #include "minigames/volleyball/VBallGame.h"
 #include "minigames/volleyball/VolleyballRules.h"
 #include "platform/Random.h"
@@ -108,7 +109,7 @@ void VolleyballTest::arrowKeysMoveTheHandUntilReallyReleased() {
     QCOMPARE(QVN::HandX, QVN::Int16(6600));
     QTest::keyClick(window.Command1, Qt::Key_Return);
     QCOMPARE(QVN::MessageAdvanced, QVN::kTrue);
-    SharedForm<VBallGame>::Unload();
+    QVN::unloadVolleyballGame();
 }
 
 void VolleyballTest::firstBallGoesToThePlayerAndAnyTossCounts() {
